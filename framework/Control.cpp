@@ -1,0 +1,170 @@
+#include "Control.h"
+
+#include "PropertyTable.h"
+#include "RuntimeException.h"
+#include "Window.h"
+#include "detail/GuiThread.h"
+
+#include <QWidget>
+
+namespace fw {
+
+Control::Control(fw::Window &window, QWidget *widget) : m_widget(widget)
+{
+    detail::requireGuiThread("control constructor");
+    m_window = std::static_pointer_cast<fw::Window>(window.shared_from_this());
+}
+
+Control::~Control()
+{
+    delete m_widget.data();
+}
+
+const PropertyTable &Control::properties() const
+{
+    using T = PropertyType;
+    static const PropertyTable table{
+        property("Name", T::String, &Control::setName),
+        property("Index", T::Integer, &Control::setIndex),
+        property("Left", T::Integer, &Control::setLeft),
+        property("Top", T::Integer, &Control::setTop),
+        property("Width", T::Integer, &Control::setWidth),
+        property("Height", T::Integer, &Control::setHeight),
+        property("LockLeft", T::Boolean, &Control::setLockLeft),
+        property("LockTop", T::Boolean, &Control::setLockTop),
+        property("LockRight", T::Boolean, &Control::setLockRight),
+        property("LockBottom", T::Boolean, &Control::setLockBottom),
+        property("TabIndex", T::Integer, &Control::setTabIndex),
+        stored("TabPanelIndex", T::Integer),
+        property("TabStop", T::Boolean, &Control::setTabStop),
+        stored("AllowAutoDeactivate", T::Boolean),
+        property("Enabled", T::Boolean, &Control::setEnabled),
+        property("Tooltip", T::String, &Control::setTooltip),
+        property("Visible", T::Boolean, &Control::setVisible),
+        stored("Transparent", T::Boolean),
+        stored("DataSource", T::String),
+        stored("DataField", T::String),
+    };
+    return table;
+}
+
+std::shared_ptr<fw::Window> Control::Window() const
+{
+    return m_window.lock();
+}
+
+void Control::setName(std::string name)
+{
+    m_name = std::move(name);
+    if (m_widget)
+        m_widget->setObjectName(QString::fromStdString(m_name));
+}
+
+void Control::setLeft(std::int64_t left)
+{
+    m_left = left;
+    updateGeometry();
+}
+
+void Control::setTop(std::int64_t top)
+{
+    m_top = top;
+    updateGeometry();
+}
+
+void Control::setWidth(std::int64_t width)
+{
+    m_width = width;
+    updateGeometry();
+}
+
+void Control::setHeight(std::int64_t height)
+{
+    m_height = height;
+    updateGeometry();
+}
+
+void Control::setTabStop(bool on)
+{
+    m_tabStop = on;
+}
+
+bool Control::Enabled() const
+{
+    return m_widget && m_widget->isEnabled();
+}
+
+void Control::setEnabled(bool on)
+{
+    if (m_widget)
+        m_widget->setEnabled(on);
+}
+
+void Control::setVisible(bool visible)
+{
+    m_visible = visible;
+    // A hidden control stays hidden when its window is shown.
+    if (m_widget)
+        m_widget->setVisible(visible);
+}
+
+std::string Control::Tooltip() const
+{
+    return m_widget ? m_widget->toolTip().toStdString() : std::string();
+}
+
+void Control::setTooltip(std::string text)
+{
+    if (m_widget)
+        m_widget->setToolTip(QString::fromStdString(text));
+}
+
+void Control::placeInside(const std::string &containerName)
+{
+    auto window = m_window.lock();
+    if (!window)
+        throw NilObjectException("the control's window is gone");
+    auto container = window->ControlByName<Control>(containerName);
+    if (container.get() == this)
+        throw IllegalCastException("a control cannot sit inside itself");
+    for (auto outer = container->container(); outer; outer = outer->container()) {
+        if (outer.get() == this)
+            throw IllegalCastException("placing the control there would nest it inside itself");
+    }
+    m_container = container;
+    if (m_widget && container->widget()) {
+        m_widget->setParent(container->widget());
+        updateGeometry();
+        m_widget->setVisible(m_visible);
+    }
+}
+
+void Control::followWindowResize(std::int64_t dw, std::int64_t dh)
+{
+    if (m_lockRight && m_lockLeft)
+        m_width += dw;
+    else if (m_lockRight)
+        m_left += dw;
+    if (m_lockBottom && m_lockTop)
+        m_height += dh;
+    else if (m_lockBottom)
+        m_top += dh;
+    updateGeometry();
+}
+
+void Control::updateGeometry()
+{
+    if (!m_widget)
+        return;
+    std::int64_t x = m_left;
+    std::int64_t y = m_top;
+    // Left and Top are window coordinates; the widget sits in its container's.
+    if (auto outer = container()) {
+        x -= outer->Left();
+        y -= outer->Top();
+    }
+    m_widget->setGeometry(static_cast<int>(x), static_cast<int>(y), static_cast<int>(m_width),
+                          static_cast<int>(m_height));
+}
+
+} // namespace fw

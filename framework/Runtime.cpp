@@ -1,0 +1,240 @@
+#include "Runtime.h"
+
+#include "Application.h"
+#include "FileType.h"
+#include "Window.h"
+#include "detail/GuiThread.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <set>
+
+namespace fw {
+
+namespace {
+
+struct RuntimeState
+{
+    std::unique_ptr<QApplication> app;
+    ExceptionHelper helper = nullptr;
+    double release = 0.0;
+    std::shared_ptr<Application> appObject;
+    std::map<std::string, std::set<std::string>> events;
+    int exitStatus = 0;
+    bool startupFailed = false;
+    bool running = false;
+    bool quitRequested = false;
+};
+
+RuntimeState &state()
+{
+    static RuntimeState instance;
+    return instance;
+}
+
+std::string programName = "tamrix";
+QtMessageHandler previousHandler = nullptr;
+
+// The toolkit aborts when it cannot reach a display; end with one line instead.
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s: cannot open the display: %s\n", programName.c_str(),
+                     message.split('\n').value(0).toUtf8().constData());
+        std::_Exit(1);
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+bool displayConfigured()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+void trampoline(void *argument)
+{
+    (*static_cast<const std::function<void()> *>(argument))();
+}
+
+} // namespace
+
+void RuntimeInit(int &argc, char **argv)
+{
+    if (argc > 0 && argv && argv[0]) {
+        std::string path = argv[0];
+        programName = path.substr(path.find_last_of('/') + 1);
+    }
+    if (QApplication::instance())
+        return;
+    if (!displayConfigured()) {
+        std::fprintf(stderr, "%s: no display: set DISPLAY to an X server\n", programName.c_str());
+        std::exit(1);
+    }
+    previousHandler = qInstallMessageHandler(messageHandler);
+    state().app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    // Windows are closed by the program's own rules, not by the toolkit's.
+    QApplication::setQuitOnLastWindowClosed(false);
+    detail::recordGuiThread();
+}
+
+void RuntimePerformInitializers(const std::function<void()> &initializers)
+{
+    if (initializers)
+        initializers();
+}
+
+void RuntimePerformFinalizers()
+{
+    detail::closeAllWindows();
+    state().appObject.reset();
+}
+
+int RuntimeExit()
+{
+    auto &s = state();
+    int status = s.startupFailed && !s.quitRequested ? 1 : s.exitStatus;
+    s.app.reset();
+    return status;
+}
+
+void RuntimeSetExceptionHelper(ExceptionHelper helper)
+{
+    state().helper = helper;
+}
+
+void RuntimeDeclareFrameworkRelease(double release)
+{
+    state().release = release;
+}
+
+double RuntimeFrameworkRelease()
+{
+    return state().release;
+}
+
+void RuntimeInitExternalClasses() {}
+
+void InitPluginEntrypoints() {}
+
+void RunFrameworkInitialization(void (*lateStartup)())
+{
+    detail::requireGuiThread("RunFrameworkInitialization");
+    if (lateStartup)
+        lateStartup();
+}
+
+void RuntimeRun()
+{
+    auto &s = state();
+    if (s.quitRequested)
+        return;
+    s.running = true;
+    const int code = QApplication::exec();
+    s.running = false;
+    if (!s.quitRequested)
+        s.exitStatus = code;
+}
+
+bool RuntimeIsRunning()
+{
+    return state().running;
+}
+
+void UnhandledException(const RuntimeException &exception)
+{
+    std::cerr << programName << ": " << exception.className() << ": " << exception.Message()
+              << std::endl;
+    if (!state().running)
+        state().startupFailed = true;
+}
+
+std::unique_ptr<RuntimeException> CallFunctionWithExceptionHandling(void (*function)(void *),
+                                                                    void *argument)
+{
+    try {
+        function(argument);
+    } catch (const RuntimeException &exception) {
+        return exception.clone();
+    }
+    return nullptr;
+}
+
+void RuntimeRegisterAppObject(std::shared_ptr<Application> app)
+{
+    if (!state().appObject)
+        state().appObject = std::move(app);
+}
+
+std::shared_ptr<Application> GetAppObject()
+{
+    return state().appObject;
+}
+
+void RuntimeRegisterEvents(const std::string &qualifiedClassName, std::vector<std::string> events)
+{
+    auto &known = state().events[qualifiedClassName];
+    known.insert(events.begin(), events.end());
+}
+
+bool RuntimeIsEventHandled(const std::string &qualifiedClassName, const std::string &eventName,
+                           bool ownHandlers)
+{
+    if (!ownHandlers)
+        return false;
+    const auto &events = state().events;
+    auto found = events.find(qualifiedClassName);
+    return found != events.end() && found->second.count(eventName) > 0;
+}
+
+void Quit(int code)
+{
+    auto &s = state();
+    s.exitStatus = code;
+    s.quitRequested = true;
+    if (s.running)
+        QApplication::exit(code);
+}
+
+namespace detail {
+
+void callProgramCode(const std::function<void()> &code)
+{
+    const ExceptionHelper guard =
+        state().helper ? state().helper : &CallFunctionWithExceptionHandling;
+    try {
+        auto escaped = guard(&trampoline, const_cast<std::function<void()> *>(&code));
+        if (escaped)
+            UnhandledException(*escaped);
+    } catch (const std::exception &other) {
+        // Not the layer's kind of failure: nothing can vouch for the program's state.
+        std::cerr << programName << ": fatal error: " << other.what() << std::endl;
+        Quit(1);
+    }
+}
+
+void resetRuntime()
+{
+    closeAllWindows();
+    auto &s = state();
+    s.helper = nullptr;
+    s.release = 0.0;
+    s.appObject.reset();
+    s.exitStatus = 0;
+    s.startupFailed = false;
+    s.quitRequested = false;
+    FileType::clearRegistrations();
+}
+
+} // namespace detail
+
+} // namespace fw

@@ -1,0 +1,113 @@
+#include "TextControl.h"
+
+#include "PropertyTable.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace fw {
+
+const PropertyTable &TextControl::properties() const
+{
+    using T = PropertyType;
+    static const PropertyTable table{
+        Control::properties(),
+        {
+            property("FontName", T::String, &TextControl::setFontName),
+            property("FontSize", T::Single, &TextControl::setFontSize),
+            property("FontUnit", T::ByteEnumeration, &TextControl::setFontUnit),
+            property("Bold", T::Boolean, &TextControl::setBold),
+            property("Italic", T::Boolean, &TextControl::setItalic),
+            property("Underline", T::Boolean, &TextControl::setUnderline),
+            property("TextColor", T::Color, &TextControl::setTextColor),
+            property("TextAlignment", T::Enumeration, &TextControl::setTextAlignment),
+        }};
+    return table;
+}
+
+void TextControl::setFontName(std::string name)
+{
+    m_fontName = std::move(name);
+    applyStyle();
+}
+
+void TextControl::setFontSize(float size)
+{
+    m_fontSize = size;
+    applyStyle();
+}
+
+void TextControl::setBold(bool on)
+{
+    m_bold = on;
+    applyStyle();
+}
+
+void TextControl::setItalic(bool on)
+{
+    m_italic = on;
+    applyStyle();
+}
+
+void TextControl::setUnderline(bool on)
+{
+    m_underline = on;
+    applyStyle();
+}
+
+void TextControl::setTextColor(Color color)
+{
+    m_textColor = color;
+    applyStyle();
+}
+
+void TextControl::setTextAlignment(std::int64_t alignment)
+{
+    m_alignment = alignment;
+    applyStyle();
+}
+
+void TextControl::applyStyle()
+{
+    QWidget *w = widget();
+    if (!w)
+        return;
+    QFont font = QApplication::font();
+    if (m_fontName != "System" && !m_fontName.empty())
+        font.setFamily(QString::fromStdString(m_fontName));
+    if (m_fontSize > 0.0f)
+        font.setPointSizeF(m_fontSize);
+    font.setBold(m_bold);
+    font.setItalic(m_italic);
+    font.setUnderline(m_underline);
+    w->setFont(font);
+
+    const QColor color(m_textColor.red(), m_textColor.green(), m_textColor.blue(),
+                       255 - m_textColor.alpha());
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Active, QPalette::WindowText, color);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, color);
+    palette.setColor(QPalette::Active, QPalette::Text, color);
+    palette.setColor(QPalette::Inactive, QPalette::Text, color);
+    w->setPalette(palette);
+
+    // 0 default (left), 1 left, 2 centre, 3 right.
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (m_alignment == 2)
+        horizontal = Qt::AlignHCenter;
+    else if (m_alignment == 3)
+        horizontal = Qt::AlignRight;
+    if (auto *label = qobject_cast<QLabel *>(w))
+        label->setAlignment(horizontal | Qt::AlignVCenter);
+    else if (auto *line = qobject_cast<QLineEdit *>(w))
+        line->setAlignment(horizontal | Qt::AlignVCenter);
+    else if (auto *area = qobject_cast<QTextEdit *>(w))
+        area->setAlignment(horizontal);
+}
+
+} // namespace fw

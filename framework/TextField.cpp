@@ -1,0 +1,134 @@
+#include "TextField.h"
+
+#include "PropertyTable.h"
+#include "Runtime.h"
+#include "Window.h"
+#include "detail/KeyFilteringEdits.h"
+
+#include <QPalette>
+
+namespace fw {
+
+TextField::TextField(fw::Window &window)
+    : TextControl(window, new detail::KeyFilteringLineEdit(
+                              window.contentWidget(),
+                              [this](const std::string &key) { return raiseKeyDown(key); }))
+{
+    QObject::connect(edit(), &QLineEdit::textChanged, edit(), [this] { raiseTextChange(); });
+    applyStyle();
+}
+
+const PropertyTable &TextField::properties() const
+{
+    using T = PropertyType;
+    static const PropertyTable table{
+        TextControl::properties(),
+        {
+            property("Value", T::String, &TextField::setText),
+            property("Text", T::String, &TextField::setText),
+            property("BackgroundColor", T::Color, &TextField::setBackgroundColor),
+            property("HasBorder", T::Boolean, &TextField::setHasBorder),
+            stored("Format", T::String),
+            property("Password", T::Boolean, &TextField::setPassword),
+            stored("AllowFocusRing", T::Boolean),
+            property("Hint", T::String, &TextField::setHint),
+            stored("AllowTabs", T::Boolean),
+            stored("AllowSpellChecking", T::Boolean),
+            property("MaximumCharactersAllowed", T::Integer,
+                     &TextField::setMaximumCharactersAllowed),
+            stored("ValidationMask", T::String),
+            property("ReadOnly", T::Boolean, &TextField::setReadOnly),
+        }};
+    return table;
+}
+
+QLineEdit *TextField::edit() const
+{
+    return static_cast<QLineEdit *>(widget());
+}
+
+std::string TextField::Text() const
+{
+    return edit() ? edit()->text().toStdString() : std::string();
+}
+
+void TextField::setText(std::string text)
+{
+    if (edit())
+        edit()->setText(QString::fromStdString(text));
+}
+
+bool TextField::ReadOnly() const
+{
+    return edit() && edit()->isReadOnly();
+}
+
+void TextField::setReadOnly(bool on)
+{
+    if (edit())
+        edit()->setReadOnly(on);
+}
+
+void TextField::setHasBorder(bool on)
+{
+    if (edit())
+        edit()->setFrame(on);
+}
+
+void TextField::setBackgroundColor(Color color)
+{
+    if (!edit())
+        return;
+    QPalette palette = edit()->palette();
+    palette.setColor(QPalette::Base, QColor(color.red(), color.green(), color.blue()));
+    edit()->setPalette(palette);
+}
+
+void TextField::setPassword(bool on)
+{
+    if (edit())
+        edit()->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TextField::setHint(std::string hint)
+{
+    if (edit())
+        edit()->setPlaceholderText(QString::fromStdString(hint));
+}
+
+void TextField::setMaximumCharactersAllowed(std::int64_t count)
+{
+    if (edit())
+        edit()->setMaxLength(count > 0 ? static_cast<int>(count) : 32767);
+}
+
+void TextField::setTabStop(bool on)
+{
+    Control::setTabStop(on);
+    if (edit())
+        edit()->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool TextField::raiseKeyDown(const std::string &key)
+{
+    if (!m_keyDown)
+        return false;
+    auto keep = shared_from_this();
+    bool swallowed = false;
+    detail::callProgramCode([&] { swallowed = m_keyDown(*this, key); });
+    return swallowed;
+}
+
+void TextField::raiseTextChange()
+{
+    std::string now = Text();
+    if (now == m_lastText)
+        return;
+    m_lastText = now;
+    if (!m_textChange)
+        return;
+    auto keep = shared_from_this();
+    detail::callProgramCode([this] { m_textChange(*this); });
+}
+
+} // namespace fw
