@@ -165,6 +165,7 @@ void Control::updateGeometry()
     }
     m_widget->setGeometry(static_cast<int>(x), static_cast<int>(y), static_cast<int>(m_width),
                           static_cast<int>(m_height));
+    geometryChanged();
 }
 
 } // namespace fw

@@ -77,6 +77,8 @@ class Control : public Object
   protected:
     Control(fw::Window &window, QWidget *widget);
     void updateGeometry();
+    // Called after the control's size or place changed.
+    virtual void geometryChanged() {}
 
   private:
     std::weak_ptr<fw::Window> m_window;

@@ -3,6 +3,7 @@
 #include "PropertyTable.h"
 #include "Window.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 
 namespace fw {
@@ -38,8 +39,40 @@ std::string Label::Text() const
 
 void Label::setText(std::string text)
 {
-    if (label())
-        label()->setText(QString::fromStdString(text));
+    if (!label())
+        return;
+    label()->setText(QString::fromStdString(text));
+    fitText();
+}
+
+void Label::applyStyle()
+{
+    TextControl::applyStyle();
+    fitText();
+}
+
+void Label::geometryChanged()
+{
+    fitText();
+}
+
+void Label::fitText()
+{
+    QLabel *shown = label();
+    if (!shown || shown->wordWrap() || Width() <= 0)
+        return;
+    constexpr qreal kSmallestPointSize = 6.0;
+    // Start from the size the style asks for, then step down until the text fits.
+    TextControl::applyStyle();
+    QFont font = shown->font();
+    const QString text = shown->text();
+    qreal size = font.pointSizeF();
+    while (size > kSmallestPointSize &&
+           QFontMetricsF(font).horizontalAdvance(text) > static_cast<qreal>(Width()) - 1.0) {
+        size -= 0.5;
+        font.setPointSizeF(size);
+    }
+    shown->setFont(font);
 }
 
 bool Label::Multiline() const

@@ -1,6 +1,9 @@
 #pragma once
 
 // Label: one line of text the user reads; its Value and Text are one property.
+// A one-line text wider than the label is shown in a smaller size of its font
+// rather than cut off: the desktop's fonts are wider than the ones the layouts
+// were drawn for.
 
 #include "TextControl.h"
 
@@ -21,8 +24,13 @@ class Label : public TextControl
     bool Multiline() const;
     void setMultiline(bool on);
 
+  protected:
+    void applyStyle() override;
+    void geometryChanged() override;
+
   private:
     QLabel *label() const;
+    void fitText();
 };
 
 } // namespace fw

@@ -26,6 +26,7 @@ struct RuntimeState
     double release = 0.0;
     std::shared_ptr<Application> appObject;
     std::map<std::string, std::set<std::string>> events;
+    std::vector<std::function<void()>> finalizers;
     int exitStatus = 0;
     bool startupFailed = false;
     bool running = false;
@@ -93,17 +94,36 @@ void RuntimePerformInitializers(const std::function<void()> &initializers)
         initializers();
 }
 
+void RuntimeRegisterFinalizer(std::function<void()> finalizer)
+{
+    state().finalizers.push_back(std::move(finalizer));
+}
+
 void RuntimePerformFinalizers()
 {
     detail::closeAllWindows();
+    auto finalizers = std::move(state().finalizers);
+    state().finalizers.clear();
+    for (auto it = finalizers.rbegin(); it != finalizers.rend(); ++it)
+        (*it)();
     state().appObject.reset();
+}
+
+int RuntimeExitStatus()
+{
+    const auto &s = state();
+    return s.startupFailed && !s.quitRequested ? 1 : s.exitStatus;
+}
+
+bool RuntimeQuitRequested()
+{
+    return state().quitRequested;
 }
 
 int RuntimeExit()
 {
-    auto &s = state();
-    int status = s.startupFailed && !s.quitRequested ? 1 : s.exitStatus;
-    s.app.reset();
+    const int status = RuntimeExitStatus();
+    state().app.reset();
     return status;
 }
 

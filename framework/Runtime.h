@@ -31,10 +31,17 @@ using ExceptionHelper = std::unique_ptr<RuntimeException> (*)(void (*function)(v
 void RuntimeInit(int &argc, char **argv);
 // Runs the program's static initialisers (given by the program).
 void RuntimePerformInitializers(const std::function<void()> &initializers);
-// Closes every window without raising events and drops the application object.
+// Program code to run at the end of the run, before the toolkit goes away
+// (releasing what the program keeps for the whole run).
+void RuntimeRegisterFinalizer(std::function<void()> finalizer);
+// Closes every window without raising events, runs the program's finalizers
+// (last registered first) and drops the application object.
 void RuntimePerformFinalizers();
 // The run's exit status: Quit's code; 1 when start-up failed; 0 otherwise.
 int RuntimeExit();
+// What RuntimeExit would return, without ending anything; and whether Quit was called.
+int RuntimeExitStatus();
+bool RuntimeQuitRequested();
 
 void RuntimeSetExceptionHelper(ExceptionHelper helper);
 void RuntimeDeclareFrameworkRelease(double release);

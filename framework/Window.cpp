@@ -619,7 +619,12 @@ void Window::placeOnScreen()
     if (s.placed || !s.widget)
         return;
     s.placed = true;
-    s.widget->adjustSize();
+    if (s.resizeable) {
+        const int menuHeight = s.widget->menuBarView() && s.menuBarVisible
+                                   ? s.widget->menuBarView()->sizeHint().height()
+                                   : 0;
+        s.widget->resize(static_cast<int>(s.width), static_cast<int>(s.height) + menuHeight);
+    }
     if (s.defaultLocation == 2) {
         if (QScreen *screen = QGuiApplication::primaryScreen()) {
             QRect frame(QPoint(0, 0), s.widget->size());

@@ -1,0 +1,41 @@
+#pragma once
+
+// InfoWnd: the information window, one text area holding the help text. It
+// shows itself when it opens and enables the Window menu's two items; closing
+// it ends nothing but the window.
+
+#include "MenuItemAccessors.h"
+#include "framework/TextArea.h"
+#include "framework/Window.h"
+
+#include <memory>
+#include <string>
+
+namespace tamrix {
+
+class InfoWnd : public fw::Window, public MenuItemAccessors<InfoWnd>
+{
+  public:
+    static constexpr const char *kQualifiedName = "InfoWnd.InfoWnd";
+
+    // The open information window, built when none is open.
+    static std::shared_ptr<InfoWnd> instance();
+    static void registerClass();
+
+    const char *className() const override { return "InfoWnd"; }
+
+    void Layout() override;
+    void CreateControls() override;
+
+    std::shared_ptr<fw::TextArea> EditField1() const;
+
+    void Event_EnableMenuItems() override;
+    void Event_Open() override;
+
+    bool IsEventImplemented(const std::string &eventName) const override;
+
+  private:
+    void CreateControls0();
+};
+
+} // namespace tamrix

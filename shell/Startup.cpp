@@ -1,0 +1,106 @@
+#include "Startup.h"
+
+#include "AboutWnd.h"
+#include "FileTypes.h"
+#include "InfoWnd.h"
+#include "MakersNotice.h"
+#include "Menu.h"
+#include "Pictures.h"
+#include "Tamrix.h"
+#include "calculator/ControlWnd.h"
+#include "framework/Application.h"
+#include "framework/Runtime.h"
+
+namespace tamrix {
+
+void PerformInitializers()
+{
+    fw::RuntimeRegisterEvents("Tamrix", {});
+    AboutWnd::registerClass();
+    InfoWnd::registerClass();
+    ControlWnd::registerClass();
+    FileTypes::reset();
+    // What the program keeps for the whole run goes before the toolkit does.
+    fw::RuntimeRegisterFinalizer([] {
+        detail::resetPictures();
+        detail::resetMenu();
+        FileTypes::reset();
+    });
+}
+
+void Main()
+{
+    try {
+        fw::RuntimeSetExceptionHelper(&fw::CallFunctionWithExceptionHandling);
+        fw::RuntimeDeclareFrameworkRelease(kFrameworkRelease);
+        EarlyStartup();
+        fw::RunFrameworkInitialization(&LateStartup);
+        fw::RuntimeRun();
+    } catch (const fw::RuntimeException &exception) {
+        fw::UnhandledException(exception);
+    }
+}
+
+void EarlyStartup()
+{
+    fw::Application::SetSupportsHiDPI(true);
+    fw::RuntimeInitExternalClasses();
+    fw::InitPluginEntrypoints();
+    InitFileTypes();
+    NewAppInstance();
+    ApplicationAddMenuHandlers();
+}
+
+void InitFileTypes()
+{
+    FileTypes::Initialize();
+}
+
+void NewAppInstance()
+{
+    auto app = std::make_shared<Tamrix>();
+    app->Constructor();
+    app->_x_SetVersionData(3, 0, 0, 0, 3, kMakersNotice, "3.0", "Tamrix");
+    app->setMenuBar(Menu::instance());
+    fw::RuntimeRegisterAppObject(app);
+}
+
+void ApplicationAddMenuHandlers()
+{
+    {
+        auto app = App();
+        std::weak_ptr<Tamrix> weak = app;
+        app->AddMenuHandler("ControlMenuItem", [weak] {
+            auto target = weak.lock();
+            return target && target->ControlMenuItem_Action();
+        });
+    }
+    {
+        auto app = App();
+        std::weak_ptr<Tamrix> weak = app;
+        app->AddMenuHandler("InfoMenuItem", [weak] {
+            auto target = weak.lock();
+            return target && target->InfoMenuItem_Action();
+        });
+    }
+}
+
+void LateStartup()
+{
+    MakeDefaultView();
+}
+
+void MakeDefaultView()
+{
+    AboutWnd::instance();
+}
+
+std::shared_ptr<Tamrix> App()
+{
+    auto app = std::dynamic_pointer_cast<Tamrix>(fw::GetAppObject());
+    if (!app)
+        throw fw::IllegalCastException("the application object is not a Tamrix");
+    return app;
+}
+
+} // namespace tamrix
