@@ -126,8 +126,8 @@ void boxBlur(QImage &image, int radius)
     pass(false);
 }
 
-// A soft shadow of a shape, blurred at the device resolution and drawn under
-// what the painter draws next.
+// A soft shadow of a shape, spread over about `blur` units (three box blurs at
+// the device resolution) and drawn under what the painter draws next.
 void softShadow(QPainter &painter, const QPainterPath &shape, QPointF offset, double blur,
                 const QColor &color)
 {
@@ -143,7 +143,7 @@ void softShadow(QPainter &painter, const QPainterPath &shape, QPointF offset, do
         p.translate(offset);
         p.fillPath(shape, color);
     }
-    const int radius = std::max(1, static_cast<int>(std::lround(blur * device.m11() / 2)));
+    const int radius = std::max(1, static_cast<int>(std::lround(blur * device.m11() / 3)));
     for (int i = 0; i < 3; ++i)
         boxBlur(layer, radius);
     painter.save();
@@ -173,7 +173,7 @@ void drawBadge(QPainter &painter, const QRectF &r)
     QPainterPath body;
     body.addRoundedRect(r, radius, radius);
 
-    softShadow(painter, body, QPointF(0, 1.6 * u), 4.0 * u, QColor(40, 30, 0, 110));
+    softShadow(painter, body, QPointF(0, 1.6 * u), 5.5 * u, QColor(40, 30, 0, 110));
 
     QLinearGradient fill(r.topLeft(), r.bottomLeft());
     fill.setColorAt(0.0, QColor(70, 142, 240));
@@ -233,7 +233,7 @@ void drawBadge(QPainter &painter, const QRectF &r)
     const QRectF alphaBox(r.left() + r.width() * 0.25, r.top() + r.height() * 0.08,
                           r.width() * 0.50, r.height() * 0.46);
     const QPainterPath alpha = fittedText(QString(QChar(0x03B1)), serifBoldItalic(), alphaBox);
-    softShadow(painter, alpha, QPointF(0, 1.0 * u), 3.0 * u, QColor(5, 20, 70, 170));
+    softShadow(painter, alpha, QPointF(0, 1.0 * u), 4.5 * u, QColor(5, 20, 70, 170));
     QLinearGradient alphaFill(alphaBox.topLeft(), alphaBox.bottomLeft());
     alphaFill.setColorAt(0.0, QColor(255, 255, 255));
     alphaFill.setColorAt(1.0, QColor(222, 236, 255));
@@ -264,7 +264,7 @@ void drawName(QPainter &painter, const QRectF &box, const QColor &top, const QCo
 {
     const QPainterPath name = fittedText(QStringLiteral("Tamrix"), sansBold(), box);
     const QRectF ink = name.boundingRect();
-    softShadow(painter, name, QPointF(0.5 * unit, 1.3 * unit), 2.6 * unit, shadow);
+    softShadow(painter, name, QPointF(0.5 * unit, 1.3 * unit), 3.5 * unit, shadow);
     QLinearGradient fill(ink.topLeft(), ink.bottomLeft());
     fill.setColorAt(0.0, top);
     fill.setColorAt(1.0, bottom);
@@ -280,12 +280,14 @@ void drawName(QPainter &painter, const QRectF &box, const QColor &top, const QCo
 }
 
 // The logo: the badge above the name. Laid out for a 150 x 118 picture; other
-// sizes are scaled from it.
+// sizes are scaled from it, keeping its proportions.
 void drawLogo(QPainter &painter, QSizeF size)
 {
-    painter.scale(size.width() / 150.0, size.height() / 118.0);
-    drawBadge(painter, QRectF(40, 3, 70, 70));
-    drawName(painter, QRectF(12, 80, 126, 31), QColor(38, 96, 210), QColor(12, 34, 104),
+    const double scale = std::min(size.width() / 150.0, size.height() / 118.0);
+    painter.translate((size.width() - 150.0 * scale) / 2, (size.height() - 118.0 * scale) / 2);
+    painter.scale(scale, scale);
+    drawBadge(painter, QRectF(41, 5, 68, 68));
+    drawName(painter, QRectF(12, 81, 126, 31), QColor(38, 96, 210), QColor(12, 34, 104),
              QColor(60, 45, 0, 120), 1.0);
 }
 
@@ -298,10 +300,10 @@ void drawTitle(QPainter &painter, QSizeF)
 // The help icon: a glossy blue capsule with a white question mark.
 void drawQuest(QPainter &painter, QSizeF)
 {
-    const QRectF r(3.5, 2.0, 32, 44.5);
+    const QRectF r(4.0, 2.5, 31, 43.5);
     QPainterPath body;
     body.addRoundedRect(r, 11, 11);
-    softShadow(painter, body, QPointF(0, 1.4), 3.0, QColor(0, 20, 60, 120));
+    softShadow(painter, body, QPointF(0, 1.4), 3.5, QColor(0, 20, 60, 120));
 
     QLinearGradient fill(r.topLeft(), r.bottomLeft());
     fill.setColorAt(0.0, QColor(78, 150, 245));
@@ -318,7 +320,7 @@ void drawQuest(QPainter &painter, QSizeF)
 
     const QPainterPath mark =
         fittedText(QStringLiteral("?"), sansBold(), r.adjusted(8, 8.5, -8, -8.5));
-    softShadow(painter, mark, QPointF(0, 1.0), 2.2, QColor(5, 20, 70, 170));
+    softShadow(painter, mark, QPointF(0, 1.0), 3.0, QColor(5, 20, 70, 170));
     painter.fillPath(mark, QColor(255, 255, 255));
     gloss(painter, body, r, 0.9);
     painter.restore();
