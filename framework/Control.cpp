@@ -163,7 +163,9 @@ void Control::updateGeometry()
         x -= outer->Left();
         y -= outer->Top();
     }
-    m_widget->setGeometry(static_cast<int>(x), static_cast<int>(y), static_cast<int>(m_width),
+    m_widget->setGeometry(static_cast<int>(x),
+                          static_cast<int>(y),
+                          static_cast<int>(m_width),
                           static_cast<int>(m_height));
     geometryChanged();
 }

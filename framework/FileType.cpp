@@ -19,8 +19,8 @@ void FileType::withdraw()
     if (!m_registered)
         return;
     auto &known = registry();
-    auto found = std::find_if(known.begin(), known.end(),
-                              [this](const Registration &r) { return r.name == m_name; });
+    auto found = std::find_if(
+        known.begin(), known.end(), [this](const Registration &r) { return r.name == m_name; });
     if (found != known.end())
         known.erase(found);
     m_registered = false;

@@ -157,8 +157,10 @@ class ListReader
             return readRaw<double>();
         case PropertyType::Color: {
             const char *b = take(4);
-            return Color{static_cast<std::uint8_t>(b[0]), static_cast<std::uint8_t>(b[1]),
-                         static_cast<std::uint8_t>(b[2]), static_cast<std::uint8_t>(b[3])};
+            return Color{static_cast<std::uint8_t>(b[0]),
+                         static_cast<std::uint8_t>(b[1]),
+                         static_cast<std::uint8_t>(b[2]),
+                         static_cast<std::uint8_t>(b[3])};
         }
         case PropertyType::String:
             return readString();

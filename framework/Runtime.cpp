@@ -14,6 +14,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace fw {
 
@@ -42,16 +43,40 @@ RuntimeState &state()
 std::string programName = "tamrix";
 QtMessageHandler previousHandler = nullptr;
 
-// The toolkit aborts when it cannot reach a display; end with one line instead.
-void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+struct HeldMessage
 {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: cannot open the display: %s\n", programName.c_str(),
-                     message.split('\n').value(0).toUtf8().constData());
-        std::_Exit(1);
+    QtMsgType type;
+    QString message;
+};
+std::vector<HeldMessage> heldMessages;
+
+// While the toolkit starts, its messages are held back: when it cannot reach a
+// display it aborts after several lines, and the user gets one line instead.
+void startupMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        heldMessages.push_back({type, message});
+        return;
     }
-    if (previousHandler)
-        previousHandler(type, context, message);
+    const QByteArray display = qgetenv("DISPLAY");
+    std::fprintf(stderr,
+                 "%s: cannot connect to the display%s%s\n",
+                 programName.c_str(),
+                 display.isEmpty() ? "" : " ",
+                 display.constData());
+    std::_Exit(1);
+}
+
+void releaseHeldMessages()
+{
+    for (const auto &held : heldMessages) {
+        const QMessageLogContext context;
+        if (previousHandler)
+            previousHandler(held.type, context, held.message);
+        else
+            std::fprintf(stderr, "%s\n", held.message.toLocal8Bit().constData());
+    }
+    heldMessages.clear();
 }
 
 bool displayConfigured()
@@ -80,9 +105,10 @@ void RuntimeInit(int &argc, char **argv)
         std::fprintf(stderr, "%s: no display: set DISPLAY to an X server\n", programName.c_str());
         std::exit(1);
     }
-    previousHandler = qInstallMessageHandler(messageHandler);
+    previousHandler = qInstallMessageHandler(startupMessageHandler);
     state().app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
+    releaseHeldMessages();
     // Windows are closed by the program's own rules, not by the toolkit's.
     QApplication::setQuitOnLastWindowClosed(false);
     detail::recordGuiThread();

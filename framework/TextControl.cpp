@@ -87,8 +87,8 @@ void TextControl::applyStyle()
     font.setUnderline(m_underline);
     w->setFont(font);
 
-    const QColor color(m_textColor.red(), m_textColor.green(), m_textColor.blue(),
-                       255 - m_textColor.alpha());
+    const QColor color(
+        m_textColor.red(), m_textColor.green(), m_textColor.blue(), 255 - m_textColor.alpha());
     QPalette palette = w->palette();
     palette.setColor(QPalette::Active, QPalette::WindowText, color);
     palette.setColor(QPalette::Inactive, QPalette::WindowText, color);

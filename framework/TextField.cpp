@@ -34,8 +34,8 @@ const PropertyTable &TextField::properties() const
             property("Hint", T::String, &TextField::setHint),
             stored("AllowTabs", T::Boolean),
             stored("AllowSpellChecking", T::Boolean),
-            property("MaximumCharactersAllowed", T::Integer,
-                     &TextField::setMaximumCharactersAllowed),
+            property(
+                "MaximumCharactersAllowed", T::Integer, &TextField::setMaximumCharactersAllowed),
             stored("ValidationMask", T::String),
             property("ReadOnly", T::Boolean, &TextField::setReadOnly),
         }};

@@ -93,8 +93,8 @@ std::shared_ptr<Window> takeFromOpen(Window *window)
 bool anyOpenWindowVisible()
 {
     const auto &open = openWindows();
-    return std::any_of(open.begin(), open.end(),
-                       [](const auto &window) { return window->Visible(); });
+    return std::any_of(
+        open.begin(), open.end(), [](const auto &window) { return window->Visible(); });
 }
 
 QColor toQColor(Color c)
@@ -257,8 +257,8 @@ void Window::AddControl(const std::string &name, std::shared_ptr<Object> member)
     if (auto *child = dynamic_cast<PaneChild *>(member.get()))
         child->SetWindow(std::static_pointer_cast<Window>(shared_from_this()));
     auto &members = m_state->members;
-    auto same = std::find_if(members.begin(), members.end(),
-                             [&](const auto &entry) { return entry.first == name; });
+    auto same = std::find_if(
+        members.begin(), members.end(), [&](const auto &entry) { return entry.first == name; });
     if (same != members.end())
         same->second = std::move(member);
     else
@@ -268,8 +268,8 @@ void Window::AddControl(const std::string &name, std::shared_ptr<Object> member)
 std::shared_ptr<Object> Window::memberByName(const std::string &name) const
 {
     const auto &members = m_state->members;
-    auto found = std::find_if(members.begin(), members.end(),
-                              [&](const auto &entry) { return entry.first == name; });
+    auto found = std::find_if(
+        members.begin(), members.end(), [&](const auto &entry) { return entry.first == name; });
     if (found == members.end())
         throw NilObjectException("the window has no member named '" + name + "'");
     return found->second;

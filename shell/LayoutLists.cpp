@@ -5,6 +5,46 @@ namespace tamrix {
 using fw::ByteEnum;
 using fw::Enum;
 
+namespace {
+
+struct Placement
+{
+    const std::string &Name;
+    std::int64_t Left;
+    std::int64_t Top;
+    std::int64_t Width;
+    std::int64_t Height;
+    bool LockLeft;
+    bool LockTop;
+    bool LockRight;
+    bool LockBottom;
+    std::int64_t TabIndex;
+};
+
+// The entries every control's list opens with: its name, place and tab index;
+// the rest follow in the order of the control's kind.
+fw::PropertyRows controlRows(const Placement &p, std::initializer_list<fw::PropertyEntry> rest)
+{
+    fw::PropertyRows rows{
+        {"Name", p.Name},
+        {"Index", kNoControlIndex},
+        {"Left", p.Left},
+        {"Top", p.Top},
+        {"Width", p.Width},
+        {"Height", p.Height},
+        {"LockLeft", p.LockLeft},
+        {"LockTop", p.LockTop},
+        {"LockRight", p.LockRight},
+        {"LockBottom", p.LockBottom},
+        {"TabIndex", p.TabIndex},
+        {"TabPanelIndex", 0},
+    };
+    rows.insert(rows.end(), rest);
+    return rows;
+}
+
+} // namespace
+
 fw::PropertyRows windowRows(const WindowValues &v)
 {
     return {
@@ -35,162 +75,124 @@ fw::PropertyRows windowRows(const WindowValues &v)
 
 fw::PropertyRows labelRows(const LabelValues &v)
 {
-    return {
-        {"Name", v.Name},           {"Index", kNoControlIndex},
-        {"Left", v.Left},           {"Top", v.Top},
-        {"Width", v.Width},         {"Height", v.Height},
-        {"LockLeft", true},         {"LockTop", true},
-        {"LockRight", true},        {"LockBottom", true},
-        {"TabIndex", v.TabIndex},   {"TabPanelIndex", 0},
-        {"TabStop", v.TabStop},     {"AllowAutoDeactivate", true},
-        {"Enabled", v.Enabled},     {"Tooltip", ""},
-        {"Multiline", false},       {"Selectable", false},
-        {"TextAlignment", Enum{0}}, {"TextColor", v.TextColor},
-        {"Transparent", true},      {"Value", v.Value},
-        {"Visible", v.Visible},     {"Bold", v.Bold},
-        {"Italic", false},          {"FontName", "System"},
-        {"Underline", false},       {"FontSize", v.FontSize},
-        {"FontUnit", ByteEnum{0}},  {"DataSource", ""},
-        {"DataField", ""},          {"InitialParent", v.InitialParent},
-    };
+    return controlRows(
+        {v.Name, v.Left, v.Top, v.Width, v.Height, true, true, true, true, v.TabIndex},
+        {
+            {"TabStop", v.TabStop},     {"AllowAutoDeactivate", true},
+            {"Enabled", v.Enabled},     {"Tooltip", ""},
+            {"Multiline", false},       {"Selectable", false},
+            {"TextAlignment", Enum{0}}, {"TextColor", v.TextColor},
+            {"Transparent", true},      {"Value", v.Value},
+            {"Visible", v.Visible},     {"Bold", v.Bold},
+            {"Italic", false},          {"FontName", "System"},
+            {"Underline", false},       {"FontSize", v.FontSize},
+            {"FontUnit", ByteEnum{0}},  {"DataSource", ""},
+            {"DataField", ""},          {"InitialParent", v.InitialParent},
+        });
 }
 
 fw::PropertyRows canvasRows(const CanvasValues &v)
 {
-    return {
-        {"Name", v.Name},
-        {"Index", kNoControlIndex},
-        {"Left", v.Left},
-        {"Top", v.Top},
-        {"Width", v.Width},
-        {"Height", v.Height},
-        {"LockLeft", true},
-        {"LockTop", true},
-        {"LockRight", v.LockRight},
-        {"LockBottom", v.LockBottom},
-        {"TabIndex", v.TabIndex},
-        {"TabPanelIndex", 0},
-        {"TabStop", v.TabStop},
-        {"AllowAutoDeactivate", true},
-        {"Enabled", v.Enabled},
-        {"Tooltip", ""},
-        {"AllowFocusRing", v.AllowFocusRing},
-        {"Visible", true},
-        {"AllowFocus", false},
-        {"AllowTabs", false},
-        {"Transparent", true},
-        {"DoubleBuffer", false},
-        {"Transparent", true},
-        {"InitialParent", v.InitialParent},
-    };
+    return controlRows({v.Name,
+                        v.Left,
+                        v.Top,
+                        v.Width,
+                        v.Height,
+                        true,
+                        true,
+                        v.LockRight,
+                        v.LockBottom,
+                        v.TabIndex},
+                       {
+                           {"TabStop", v.TabStop},
+                           {"AllowAutoDeactivate", true},
+                           {"Enabled", v.Enabled},
+                           {"Tooltip", ""},
+                           {"AllowFocusRing", v.AllowFocusRing},
+                           {"Visible", true},
+                           {"AllowFocus", false},
+                           {"AllowTabs", false},
+                           {"Transparent", true},
+                           {"DoubleBuffer", false},
+                           {"Transparent", true},
+                           {"InitialParent", v.InitialParent},
+                       });
 }
 
 fw::PropertyRows rectangleRows(const RectangleValues &v)
 {
-    return {
-        {"Name", v.Name},
-        {"Index", kNoControlIndex},
-        {"Left", v.Left},
-        {"Top", v.Top},
-        {"Width", v.Width},
-        {"Height", v.Height},
-        {"LockLeft", v.Locks},
-        {"LockTop", v.Locks},
-        {"LockRight", v.Locks},
-        {"LockBottom", v.Locks},
-        {"TabIndex", v.TabIndex},
-        {"TabPanelIndex", 0},
-        {"AllowAutoDeactivate", true},
-        {"BorderThickness", 1.0},
-        {"BottomRightColor", v.BottomRightColor},
-        {"Enabled", true},
-        {"FillColor", v.FillColor},
-        {"Tooltip", ""},
-        {"TopLeftColor", v.TopLeftColor},
-        {"Transparent", true},
-        {"Visible", v.Visible},
-        {"InitialParent", ""},
-    };
+    return controlRows(
+        {v.Name, v.Left, v.Top, v.Width, v.Height, v.Locks, v.Locks, v.Locks, v.Locks, v.TabIndex},
+        {
+            {"AllowAutoDeactivate", true},
+            {"BorderThickness", 1.0},
+            {"BottomRightColor", v.BottomRightColor},
+            {"Enabled", true},
+            {"FillColor", v.FillColor},
+            {"Tooltip", ""},
+            {"TopLeftColor", v.TopLeftColor},
+            {"Transparent", true},
+            {"Visible", v.Visible},
+            {"InitialParent", ""},
+        });
 }
 
 fw::PropertyRows textFieldRows(const TextFieldValues &v)
 {
-    return {
-        {"Name", v.Name},
-        {"Index", kNoControlIndex},
-        {"Left", v.Left},
-        {"Top", v.Top},
-        {"Width", 60},
-        {"Height", 20},
-        {"LockLeft", true},
-        {"LockTop", true},
-        {"LockRight", true},
-        {"LockBottom", true},
-        {"TabIndex", v.TabIndex},
-        {"TabPanelIndex", 0},
-        {"TabStop", true},
-        {"AllowAutoDeactivate", true},
-        {"BackgroundColor", kWhite},
-        {"HasBorder", true},
-        {"Enabled", true},
-        {"Format", ""},
-        {"Tooltip", ""},
-        {"Password", false},
-        {"TextColor", kBlack},
-        {"Transparent", true},
-        {"AllowFocusRing", true},
-        {"Visible", true},
-        {"FontName", "System"},
-        {"FontSize", 0.0f},
-        {"FontUnit", ByteEnum{0}},
-        {"Bold", true},
-        {"Italic", false},
-        {"Underline", false},
-        {"Hint", ""},
-        {"Value", ""},
-        {"AllowTabs", false},
-        {"TextAlignment", Enum{0}},
-        {"AllowSpellChecking", false},
-        {"MaximumCharactersAllowed", 0},
-        {"ValidationMask", ""},
-        {"ReadOnly", true},
-        {"DataSource", ""},
-        {"DataField", ""},
-        {"InitialParent", ""},
-    };
+    return controlRows({v.Name, v.Left, v.Top, 60, 20, true, true, true, true, v.TabIndex},
+                       {
+                           {"TabStop", true},
+                           {"AllowAutoDeactivate", true},
+                           {"BackgroundColor", kWhite},
+                           {"HasBorder", true},
+                           {"Enabled", true},
+                           {"Format", ""},
+                           {"Tooltip", ""},
+                           {"Password", false},
+                           {"TextColor", kBlack},
+                           {"Transparent", true},
+                           {"AllowFocusRing", true},
+                           {"Visible", true},
+                           {"FontName", "System"},
+                           {"FontSize", 0.0f},
+                           {"FontUnit", ByteEnum{0}},
+                           {"Bold", true},
+                           {"Italic", false},
+                           {"Underline", false},
+                           {"Hint", ""},
+                           {"Value", ""},
+                           {"AllowTabs", false},
+                           {"TextAlignment", Enum{0}},
+                           {"AllowSpellChecking", false},
+                           {"MaximumCharactersAllowed", 0},
+                           {"ValidationMask", ""},
+                           {"ReadOnly", true},
+                           {"DataSource", ""},
+                           {"DataField", ""},
+                           {"InitialParent", ""},
+                       });
 }
 
 fw::PropertyRows sliderRows(const SliderValues &v)
 {
-    return {
-        {"Name", v.Name},
-        {"Index", kNoControlIndex},
-        {"Left", v.Left},
-        {"Top", v.Top},
-        {"Width", v.Width},
-        {"Height", 20},
-        {"LockLeft", true},
-        {"LockTop", true},
-        {"LockRight", true},
-        {"LockBottom", true},
-        {"TabIndex", v.TabIndex},
-        {"TabPanelIndex", 0},
-        {"TabStop", true},
-        {"AllowAutoDeactivate", true},
-        {"Enabled", true},
-        {"Tooltip", ""},
-        {"Transparent", true},
-        {"Visible", true},
-        // A slider opens at its lowest position.
-        {"Value", v.MinimumValue},
-        {"MinimumValue", v.MinimumValue},
-        {"MaximumValue", v.MaximumValue},
-        {"LineStep", 1},
-        {"AllowLiveScrolling", true},
-        {"PageStep", 1},
-        {"TickMarkStyle", Enum{0}},
-        {"InitialParent", ""},
-    };
+    return controlRows({v.Name, v.Left, v.Top, v.Width, 20, true, true, true, true, v.TabIndex},
+                       {
+                           {"TabStop", true},
+                           {"AllowAutoDeactivate", true},
+                           {"Enabled", true},
+                           {"Tooltip", ""},
+                           {"Transparent", true},
+                           {"Visible", true},
+                           // A slider opens at its lowest position.
+                           {"Value", v.MinimumValue},
+                           {"MinimumValue", v.MinimumValue},
+                           {"MaximumValue", v.MaximumValue},
+                           {"LineStep", 1},
+                           {"AllowLiveScrolling", true},
+                           {"PageStep", 1},
+                           {"TickMarkStyle", Enum{0}},
+                           {"InitialParent", ""},
+                       });
 }
 
 } // namespace tamrix

@@ -82,6 +82,15 @@ bool keyDownText(const QKeyEvent &event, std::string &text)
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     switch (event.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        // A modifier pressed on its own types nothing.
+        return false;
     case Qt::Key_Backspace:
         text = "\x08";
         return true;

@@ -53,7 +53,8 @@ class WindowWidget : public QWidget
 // The text KeyDown gets for a key press: the typed character, control
 // characters for Backspace, Tab, Return, Escape and Delete, 28 to 31 for the
 // arrows, and the empty text for other keys. Returns false for combinations
-// with Ctrl, Alt or Meta, which never reach KeyDown.
+// with Ctrl, Alt or Meta and for modifier keys pressed alone, which never
+// reach KeyDown.
 bool keyDownText(const QKeyEvent &event, std::string &text);
 
 } // namespace fw::detail

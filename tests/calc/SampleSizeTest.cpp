@@ -192,9 +192,12 @@ TEST(ValueTables, EndsAndKnownPositions)
         std::string text;
         double quantile;
     } cases[] = {
-        {errorRateAt(1), ".20", 1.282},   {errorRateAt(4), ".025", 2.24},
-        {errorRateAt(6), ".001", 3.2905}, {powerAt(1), ".60", 0.253},
-        {powerAt(7), ".90", 1.282},       {powerAt(8), ".95", 1.645},
+        {errorRateAt(1), ".20", 1.282},
+        {errorRateAt(4), ".025", 2.24},
+        {errorRateAt(6), ".001", 3.2905},
+        {powerAt(1), ".60", 0.253},
+        {powerAt(7), ".90", 1.282},
+        {powerAt(8), ".95", 1.645},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
