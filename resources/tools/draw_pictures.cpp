@@ -156,8 +156,10 @@ void softShadow(QPainter &painter, const QPainterPath &shape, QPointF offset, do
 void gloss(QPainter &painter, const QPainterPath &shape, const QRectF &r, double strength)
 {
     QPainterPath shine;
-    shine.addEllipse(QRectF(r.left() - r.width() * 0.35, r.top() - r.height() * 0.62,
-                            r.width() * 1.7, r.height() * 1.08));
+    shine.addEllipse(QRectF(r.left() - r.width() * 0.35,
+                            r.top() - r.height() * 0.62,
+                            r.width() * 1.7,
+                            r.height() * 1.08));
     QLinearGradient g(r.topLeft(), QPointF(r.left(), r.top() + r.height() * 0.46));
     g.setColorAt(0.0, QColor(255, 255, 255, static_cast<int>(150 * strength)));
     g.setColorAt(1.0, QColor(255, 255, 255, static_cast<int>(18 * strength)));
@@ -230,8 +232,10 @@ void drawBadge(QPainter &painter, const QRectF &r)
     painter.drawLine(QPointF(left - 2 * u, base + 0.6 * u), QPointF(right + 2 * u, base + 0.6 * u));
 
     // The alpha, with a dark halo so that it stands clear of the curve.
-    const QRectF alphaBox(r.left() + r.width() * 0.25, r.top() + r.height() * 0.08,
-                          r.width() * 0.50, r.height() * 0.46);
+    const QRectF alphaBox(r.left() + r.width() * 0.25,
+                          r.top() + r.height() * 0.08,
+                          r.width() * 0.50,
+                          r.height() * 0.46);
     const QPainterPath alpha = fittedText(QString(QChar(0x03B1)), serifBoldItalic(), alphaBox);
     softShadow(painter, alpha, QPointF(0, 1.0 * u), 4.5 * u, QColor(5, 20, 70, 170));
     QLinearGradient alphaFill(alphaBox.topLeft(), alphaBox.bottomLeft());
@@ -287,14 +291,22 @@ void drawLogo(QPainter &painter, QSizeF size)
     painter.translate((size.width() - 150.0 * scale) / 2, (size.height() - 118.0 * scale) / 2);
     painter.scale(scale, scale);
     drawBadge(painter, QRectF(41, 5, 68, 68));
-    drawName(painter, QRectF(12, 81, 126, 31), QColor(38, 96, 210), QColor(12, 34, 104),
-             QColor(60, 45, 0, 120), 1.0);
+    drawName(painter,
+             QRectF(12, 81, 126, 31),
+             QColor(38, 96, 210),
+             QColor(12, 34, 104),
+             QColor(60, 45, 0, 120),
+             1.0);
 }
 
 void drawTitle(QPainter &painter, QSizeF)
 {
-    drawName(painter, QRectF(5, 4, 176, 38), QColor(45, 110, 225), QColor(12, 34, 104),
-             QColor(0, 20, 60, 70), 1.1);
+    drawName(painter,
+             QRectF(5, 4, 176, 38),
+             QColor(45, 110, 225),
+             QColor(12, 34, 104),
+             QColor(0, 20, 60, 70),
+             1.1);
 }
 
 // The help icon: a glossy blue capsule with a white question mark.
@@ -348,8 +360,8 @@ struct Picture
 
 bool render(const QString &directory, const Picture &picture, int scale)
 {
-    QImage image(picture.width * scale, picture.height * scale,
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage image(
+        picture.width * scale, picture.height * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
@@ -363,7 +375,10 @@ bool render(const QString &directory, const Picture &picture, int scale)
         file.insert(file.size() - 4, QStringLiteral("@2x"));
     const QString path = QDir(directory).filePath(file);
     const bool ok = image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG");
-    std::printf("%s %s (%d x %d)\n", ok ? "wrote" : "FAILED", qPrintable(path), image.width(),
+    std::printf("%s %s (%d x %d)\n",
+                ok ? "wrote" : "FAILED",
+                qPrintable(path),
+                image.width(),
                 image.height());
     return ok;
 }
