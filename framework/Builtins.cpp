@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -92,6 +93,8 @@ std::string Str(double value)
         return "NaN";
     if (std::isinf(value))
         return value > 0 ? "∞" : "-∞";
+    if (value == 0.0)
+        return "0";
     if (value == std::floor(value) && std::fabs(value) < 1e15) {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%.0f", value);
@@ -149,6 +152,10 @@ double Val(const std::string &text)
     const char *last = text.data() + text.size();
     if (*first == '+')
         ++first;
+    // Only a number spelled in digits counts: not "inf" nor "nan".
+    const char *digits = (first < last && *first == '-') ? first + 1 : first;
+    if (digits == last || !(std::isdigit(static_cast<unsigned char>(*digits)) || *digits == '.'))
+        return 0.0;
     double value = 0.0;
     const auto result = std::from_chars(first, last, value);
     return result.ec == std::errc() ? value : 0.0;

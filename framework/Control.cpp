@@ -13,6 +13,9 @@ Control::Control(fw::Window &window, QWidget *widget) : m_widget(widget)
 {
     detail::requireGuiThread("control constructor");
     m_window = std::static_pointer_cast<fw::Window>(window.shared_from_this());
+    // A control made after its window is on screen shows like one made before.
+    if (m_widget)
+        m_widget->setVisible(true);
 }
 
 Control::~Control()

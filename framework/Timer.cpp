@@ -35,12 +35,14 @@ const PropertyTable &Timer::properties() const
 
 void Timer::setRunMode(std::int64_t mode)
 {
+    detail::requireGuiThread("Timer.RunMode");
     m_runMode = mode;
     restart();
 }
 
 void Timer::setPeriod(std::int64_t milliseconds)
 {
+    detail::requireGuiThread("Timer.Period");
     m_period = milliseconds;
     if (m_timer->isActive())
         restart();
@@ -48,6 +50,7 @@ void Timer::setPeriod(std::int64_t milliseconds)
 
 void Timer::setEnabled(bool on)
 {
+    detail::requireGuiThread("Timer.Enabled");
     m_enabled = on;
     restart();
 }

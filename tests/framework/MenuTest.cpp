@@ -1,0 +1,251 @@
+#include "GuiTest.h"
+#include "framework/Application.h"
+#include "framework/MenuBar.h"
+#include "framework/MenuItem.h"
+#include "framework/QuitMenuItem.h"
+#include "framework/Runtime.h"
+#include "framework/TextField.h"
+#include "framework/detail/WindowWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using MenuTest = GuiTest;
+
+template <class T = fw::MenuItem>
+std::shared_ptr<T> item(const std::string &name, const std::string &caption,
+                        const std::string &shortcut = "")
+{
+    auto made = std::make_shared<T>();
+    made->setName(name);
+    made->setValue(caption);
+    made->setShortcut(shortcut);
+    return made;
+}
+
+// File: Quit; Edit: Copy, separator, Options (auto-enabled), Extras > Deep.
+struct Menus
+{
+    std::shared_ptr<fw::MenuBar> bar = std::make_shared<fw::MenuBar>();
+    std::shared_ptr<fw::MenuItem> file = item("FileMenu", "File");
+    std::shared_ptr<fw::QuitMenuItem> quit = item<fw::QuitMenuItem>("FileQuit", "Quit", "Cmd+Q");
+    std::shared_ptr<fw::MenuItem> edit = item("EditMenu", "Edit");
+    std::shared_ptr<fw::MenuItem> copy = item("EditCopy", "Copy", "Cmd+C");
+    std::shared_ptr<fw::MenuItem> separator = item("EditSeparator", "-");
+    std::shared_ptr<fw::MenuItem> options = item("EditOptions", "Options");
+    std::shared_ptr<fw::MenuItem> extras = item("EditExtras", "Extras");
+    std::shared_ptr<fw::MenuItem> deep = item("EditDeep", "Deep");
+
+    Menus()
+    {
+        bar->AddMenu(file);
+        file->AddMenu(quit);
+        bar->AddMenu(edit);
+        edit->AddMenu(copy);
+        edit->AddMenu(separator);
+        edit->AddMenu(options);
+        edit->AddMenu(extras);
+        extras->AddMenu(deep);
+        options->setAutoEnabled(true);
+    }
+};
+
+TEST_F(MenuTest, TreeIsSearchedByName)
+{
+    Menus m;
+    EXPECT_EQ(m.bar->Count(), 2u);
+    EXPECT_EQ(m.bar->Item(1), m.edit);
+    EXPECT_THROW(m.bar->Item(2), fw::OutOfBoundsException);
+    EXPECT_THROW(m.bar->AddMenu(nullptr), fw::NilObjectException);
+
+    EXPECT_EQ(m.bar->Child("EditMenu"), m.edit);
+    EXPECT_EQ(m.bar->Child("EditCopy"), nullptr) << "Child looks at direct children only";
+    EXPECT_EQ(m.edit->Child("EditCopy"), m.copy);
+
+    EXPECT_EQ(m.bar->Lookup("EditCopy"), m.copy);
+    EXPECT_EQ(m.bar->Lookup("EditDeep"), m.deep);
+    EXPECT_EQ(m.bar->Lookup("FileQuit"), m.quit);
+    EXPECT_EQ(m.file->Lookup("EditCopy"), nullptr);
+    EXPECT_EQ(m.bar->Lookup("Nothing"), nullptr);
+}
+
+TEST_F(MenuTest, ItemShowsAsItsAction)
+{
+    struct Case
+    {
+        std::string shortcut;
+        QKeySequence expected;
+    };
+    for (const auto &c : {Case{"Cmd+Q", QKeySequence("Ctrl+Q")},
+                          Case{"cmd+c", QKeySequence("Ctrl+C")},
+                          Case{"Cmd+Shift+Z", QKeySequence("Ctrl+Shift+Z")},
+                          Case{"F1", QKeySequence(Qt::Key_F1)},
+                          Case{"", QKeySequence()}}) {
+        SCOPED_TRACE(c.shortcut);
+        auto made = item("Any", "Any", c.shortcut);
+        EXPECT_EQ(made->action()->shortcut(), c.expected);
+    }
+
+    Menus m;
+    EXPECT_TRUE(m.separator->isSeparator());
+    EXPECT_TRUE(m.separator->action()->isSeparator());
+    EXPECT_FALSE(m.copy->action()->isSeparator());
+    EXPECT_EQ(m.copy->action()->text(), "Copy");
+
+    // Changes made after the action exists show in it.
+    QAction *action = m.copy->action();
+    m.copy->setValue("Copy Result");
+    m.copy->setEnabled(false);
+    m.copy->setVisible(false);
+    m.copy->setShortcut("Cmd+K");
+    EXPECT_EQ(action->text(), "Copy Result");
+    EXPECT_FALSE(action->isEnabled());
+    EXPECT_FALSE(action->isVisible());
+    EXPECT_EQ(action->shortcut(), QKeySequence("Ctrl+K"));
+}
+
+TEST_F(MenuTest, QuitItemQuitsWithZero)
+{
+    Menus m;
+    m.quit->action()->trigger();
+    EXPECT_TRUE(fw::RuntimeQuitRequested());
+    EXPECT_EQ(fw::RuntimeExitStatus(), 0);
+}
+
+TEST_F(MenuTest, ChoosingAnItemCallsTheHandlerBoundToItsName)
+{
+    auto app = std::make_shared<fw::Application>();
+    fw::RuntimeRegisterAppObject(app);
+    Menus m;
+    int optionsChosen = 0;
+    app->AddMenuHandler("EditOptions", [&] {
+        ++optionsChosen;
+        return true;
+    });
+    m.options->action()->trigger();
+    EXPECT_EQ(optionsChosen, 1);
+    m.copy->action()->trigger();
+    EXPECT_EQ(optionsChosen, 1);
+
+    // A handler's exception is reported and the run goes on.
+    app->AddMenuHandler("EditOptions", []() -> bool { throw fw::OutOfBoundsException("index 9"); });
+    testing::internal::CaptureStderr();
+    m.options->action()->trigger();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("OutOfBoundsException: index 9"),
+              std::string::npos);
+}
+
+// A window with a read-only field, made as the program makes its controls.
+class EditHost : public fw::Window
+{
+  public:
+    std::shared_ptr<fw::TextField> field;
+    void CreateControls() override
+    {
+        field = New<fw::TextField>();
+        AddControl("Result", field);
+        field->setWidth(100);
+        field->setHeight(20);
+        field->setText("0.80");
+        field->setReadOnly(true);
+    }
+    bool IsEventImplemented(const std::string &eventName) const override
+    {
+        return eventName == "CreateControls";
+    }
+};
+
+TEST_F(MenuTest, EditItemDoesItsOrdinaryActionUnlessItsHandlerTookIt)
+{
+    auto app = std::make_shared<fw::Application>();
+    fw::RuntimeRegisterAppObject(app);
+    Menus m;
+    auto window = std::make_shared<EditHost>();
+    window->setVisible(true);
+    window->Constructor("Test.EditHost");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->widget()));
+    auto *edit = static_cast<QLineEdit *>(window->field->widget());
+    edit->setFocus();
+    edit->selectAll();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    QApplication::clipboard()->setText("before");
+
+    for (bool handled : {true, false}) {
+        SCOPED_TRACE(handled);
+        int calls = 0;
+        app->AddMenuHandler("EditCopy", [&] {
+            ++calls;
+            return handled;
+        });
+        m.copy->action()->trigger();
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(QApplication::clipboard()->text(), handled ? "before" : "0.80");
+    }
+}
+
+TEST_F(MenuTest, EnableMenuItemsDecidesBeforeAMenuOpens)
+{
+    Menus m;
+    struct Enabling : RecordingWindow
+    {
+        std::shared_ptr<fw::MenuItem> options;
+        bool optionsEnabledOnEntry = true;
+        void Event_EnableMenuItems() override
+        {
+            RecordingWindow::Event_EnableMenuItems();
+            optionsEnabledOnEntry = options->Enabled();
+            options->setEnabled(true);
+        }
+    };
+    fw::RuntimeRegisterEvents("Test.EnablingA", {"EnableMenuItems"});
+    fw::RuntimeRegisterEvents("Test.EnablingB", {"EnableMenuItems"});
+    auto a = std::make_shared<Enabling>();
+    a->options = m.options;
+    a->Constructor("Test.EnablingA");
+    a->setMenuBar(m.bar);
+    auto b = std::make_shared<Enabling>();
+    b->options = m.options;
+    b->Constructor("Test.EnablingB");
+    b->setMenuBar(m.bar);
+
+    // One action per item, shown in every window's menus.
+    const auto menusOf = [](const Enabling &w) {
+        return w.widget()->menuBarView()->findChildren<QMenu *>(QString(),
+                                                                Qt::FindDirectChildrenOnly);
+    };
+    ASSERT_EQ(menusOf(*a).size(), 2);
+    ASSERT_EQ(menusOf(*b).size(), 2);
+    QMenu *editOfB = menusOf(*b).at(1);
+    EXPECT_TRUE(editOfB->actions().contains(m.copy->action()));
+    EXPECT_TRUE(menusOf(*a).at(1)->actions().contains(m.copy->action()));
+
+    m.quit->setEnabled(false);
+    m.extras->setEnabled(false);
+    Q_EMIT editOfB->aboutToShow();
+
+    EXPECT_EQ(b->count("EnableMenuItems"), 1);
+    EXPECT_EQ(a->count("EnableMenuItems"), 0);
+    EXPECT_FALSE(b->optionsEnabledOnEntry) << "auto-enabled items start switched off";
+    EXPECT_TRUE(m.options->action()->isEnabled());
+    EXPECT_TRUE(m.quit->action()->isEnabled()) << "Quit is always enabled";
+    // Nothing is focused: Copy has nothing to copy.
+    EXPECT_FALSE(m.copy->action()->isEnabled());
+    // Items that are not auto-enabled keep what the program set.
+    EXPECT_FALSE(m.extras->Enabled());
+    EXPECT_TRUE(m.edit->Enabled());
+}
+
+} // namespace
