@@ -56,25 +56,6 @@ void Label::geometryChanged()
     fitText();
 }
 
-void Label::fitText()
-{
-    QLabel *shown = label();
-    if (!shown || shown->wordWrap() || Width() <= 0)
-        return;
-    constexpr qreal kSmallestPointSize = 6.0;
-    // Start from the size the style asks for, then step down until the text fits.
-    TextControl::applyStyle();
-    QFont font = shown->font();
-    const QString text = shown->text();
-    qreal size = font.pointSizeF();
-    while (size > kSmallestPointSize &&
-           QFontMetricsF(font).horizontalAdvance(text) > static_cast<qreal>(Width()) - 1.0) {
-        size -= 0.5;
-        font.setPointSizeF(size);
-    }
-    shown->setFont(font);
-}
-
 bool Label::Multiline() const
 {
     return label() && label()->wordWrap();
@@ -84,6 +65,25 @@ void Label::setMultiline(bool on)
 {
     if (label())
         label()->setWordWrap(on);
+}
+
+void Label::fitText()
+{
+    QLabel *shown = label();
+    if (!shown || shown->wordWrap() || Width() <= 0)
+        return;
+    constexpr qreal kSmallestPointSize = 6.0;
+    // Start from the size the style asks for, then step down until the text fits.
+    QFont font = styledFont();
+    const QString text = shown->text();
+    const qreal room = static_cast<qreal>(Width()) - 1.0;
+    qreal size = font.pointSizeF();
+    while (size > kSmallestPointSize && QFontMetricsF(font).horizontalAdvance(text) > room) {
+        size -= 0.5;
+        font.setPointSizeF(size);
+    }
+    if (shown->font() != font)
+        shown->setFont(font);
 }
 
 } // namespace fw

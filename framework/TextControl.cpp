@@ -72,11 +72,8 @@ void TextControl::setTextAlignment(std::int64_t alignment)
     applyStyle();
 }
 
-void TextControl::applyStyle()
+QFont TextControl::styledFont() const
 {
-    QWidget *w = widget();
-    if (!w)
-        return;
     QFont font = QApplication::font();
     if (m_fontName != "System" && !m_fontName.empty())
         font.setFamily(QString::fromStdString(m_fontName));
@@ -85,7 +82,15 @@ void TextControl::applyStyle()
     font.setBold(m_bold);
     font.setItalic(m_italic);
     font.setUnderline(m_underline);
-    w->setFont(font);
+    return font;
+}
+
+void TextControl::applyStyle()
+{
+    QWidget *w = widget();
+    if (!w)
+        return;
+    w->setFont(styledFont());
 
     const QColor color(
         m_textColor.red(), m_textColor.green(), m_textColor.blue(), 255 - m_textColor.alpha());

@@ -6,6 +6,8 @@
 
 #include "Control.h"
 
+#include <QFont>
+
 namespace fw {
 
 class TextControl : public Control
@@ -36,6 +38,8 @@ class TextControl : public Control
   protected:
     using Control::Control;
     virtual void applyStyle();
+    // The font the style asks for.
+    QFont styledFont() const;
 
   private:
     std::string m_fontName = "System";
