@@ -624,6 +624,9 @@ void Window::placeOnScreen()
                                    ? s.widget->menuBarView()->sizeHint().height()
                                    : 0;
         s.widget->resize(static_cast<int>(s.width), static_cast<int>(s.height) + menuHeight);
+    } else {
+        // A fixed size comes from the layout, which a hidden window has not yet applied.
+        s.widget->layout()->activate();
     }
     if (s.defaultLocation == 2) {
         if (QScreen *screen = QGuiApplication::primaryScreen()) {

@@ -1,0 +1,141 @@
+// The splash window: how the user gets from it to the calculator (any key,
+// any press, or the timer), and what closing it instead does.
+
+#include "ShellTest.h"
+
+#include "AboutWnd.h"
+#include "_wrapper_Timer1.h"
+#include "calculator/ControlWnd.h"
+#include "framework/Timer.h"
+
+#include <gmock/gmock.h>
+
+#include <QTest>
+
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+namespace {
+
+using tamrix::AboutWnd;
+using tamrix::ControlWnd;
+
+class SplashTest : public ShellTest
+{
+};
+
+struct HandOverCase
+{
+    const char *name;
+    std::function<void(AboutWnd &)> trigger;
+};
+
+class SplashHandOverTest : public ShellTest, public ::testing::WithParamInterface<HandOverCase>
+{
+};
+
+const HandOverCase kHandOvers[] = {
+    {"KeyPress", [](AboutWnd &s) { QTest::keyClick(s.widget(), Qt::Key_A); }},
+    {"ReturnKey", [](AboutWnd &s) { QTest::keyClick(s.widget(), Qt::Key_Return); }},
+    {"PressOnGround",
+     [](AboutWnd &s) { QTest::mouseClick(s.contentWidget(), Qt::LeftButton, {}, QPoint(5, 5)); }},
+    // The logo is disabled, so a press on it reaches the window.
+    {"PressOnLogo",
+     [](AboutWnd &s) {
+         QTest::mouseClick(s.Canvas1()->widget(), Qt::LeftButton, {}, QPoint(10, 10));
+     }},
+    {"TimerTick", [](AboutWnd &s) { s.Timer1()->CallAction(); }},
+    {"KeyDownCalled", [](AboutWnd &s) { EXPECT_FALSE(s.Event_KeyDown("x")); }},
+    {"MouseDownCalled", [](AboutWnd &s) { EXPECT_FALSE(s.Event_MouseDown(3, 4)); }},
+};
+
+TEST_P(SplashHandOverTest, HidesTheSplashAndShowsOneCalculatorWindow)
+{
+    startUp();
+    auto splash = openWindow<AboutWnd>();
+    ASSERT_NE(splash, nullptr);
+
+    GetParam().trigger(*splash);
+
+    auto control = openWindow<ControlWnd>();
+    ASSERT_NE(control, nullptr);
+    EXPECT_TRUE(onScreen(*control));
+    EXPECT_FALSE(onScreen(*splash));
+    // Hidden, not closed: the program never closes the splash.
+    EXPECT_TRUE(splash->isOpen());
+    EXPECT_EQ(openWindow<AboutWnd>(), splash);
+    EXPECT_TRUE(splash->Timer1()->isActive());
+    EXPECT_THAT(visibleWindows(), ::testing::ElementsAre(control->widget()));
+
+    // The same trigger again, on the hidden splash: still the one calculator.
+    GetParam().trigger(*splash);
+    EXPECT_EQ(openWindow<ControlWnd>(), control);
+    EXPECT_TRUE(onScreen(*control));
+    EXPECT_THAT(visibleWindows(), ::testing::ElementsAre(control->widget()));
+    EXPECT_FALSE(fw::RuntimeQuitRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(Triggers, SplashHandOverTest, ::testing::ValuesIn(kHandOvers),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SplashTest, RealTimerTickHandsOver)
+{
+    startUp();
+    auto splash = openWindow<AboutWnd>();
+    ASSERT_NE(splash, nullptr);
+    ASSERT_TRUE(onScreen(*splash));
+
+    // QTRY_* report to QTest's own log, not to the test here: wait, then check.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+            auto control = openWindow<ControlWnd>();
+            return control && onScreen(*control);
+        },
+        20000));
+    EXPECT_FALSE(onScreen(*splash));
+    EXPECT_TRUE(splash->isOpen());
+}
+
+static_assert(
+    std::is_same_v<decltype(std::declval<AboutWnd &>().Timer1()), std::shared_ptr<fw::Timer>>);
+
+TEST_F(SplashTest, TimerRunsEverySecondAndRefersToItsWindowWeakly)
+{
+    startUp();
+    auto splash = openWindow<AboutWnd>();
+    ASSERT_NE(splash, nullptr);
+
+    auto timer = std::dynamic_pointer_cast<tamrix::_wrapper_Timer1>(splash->Timer1());
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->RunMode(), 2);
+    EXPECT_EQ(timer->Period(), 1000);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->Window(), splash);
+
+    splash->widget()->close();
+    const std::weak_ptr<AboutWnd> gone = splash;
+    splash.reset();
+    // The layer lets go of a closed window once the current event is over.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gone.expired(); }, 5000));
+    EXPECT_EQ(timer->Window(), nullptr);
+}
+
+TEST_F(SplashTest, ClosingTheSplashFirstEndsTheRunWithZero)
+{
+    startUp();
+    auto splash = openWindow<AboutWnd>();
+    ASSERT_NE(splash, nullptr);
+    ASSERT_FALSE(fw::RuntimeQuitRequested());
+
+    splash->widget()->close();
+
+    EXPECT_TRUE(fw::RuntimeQuitRequested());
+    EXPECT_EQ(fw::RuntimeExitStatus(), 0);
+    EXPECT_FALSE(splash->isOpen());
+    EXPECT_EQ(openWindow<AboutWnd>(), nullptr);
+    EXPECT_EQ(openWindow<ControlWnd>(), nullptr);
+    EXPECT_TRUE(visibleWindows().empty());
+}
+
+} // namespace
