@@ -131,8 +131,10 @@ std::string Format(double value, const std::string &mask)
     if (m.grouping)
         integer = groupThousands(integer);
     std::string out = integer;
-    if (m.fractionDigits > 0)
-        out += "." + fraction;
+    if (m.fractionDigits > 0) {
+        out += '.';
+        out += fraction;
+    }
     const bool negative = value < 0 && out.find_first_not_of("0.,") != std::string::npos;
     if (negative)
         out.insert(0, "-");
