@@ -7,8 +7,17 @@ packages=(
     cmake g++ make pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils
+    xvfb xauth xdotool x11-utils python3
     fonts-dejavu-core
+    # The accessibility test: the AT-SPI bus and registry, a session bus, Python's client.
+    at-spi2-core dbus-daemon python3-pyatspi
+    # The fuzz build: clang with libFuzzer and the sanitizer runtimes.
+    clang libclang-rt-dev
+    # The performance probe (bench/perf): Xlib with the XTEST, RECORD and DAMAGE clients.
+    libx11-dev libxtst-dev libxdamage-dev
+    # The install test: the desktop entry's validator, and strace to watch the installed
+    # program open its pictures.
+    desktop-file-utils strace
 )
 
 missing=()
