@@ -1,7 +1,8 @@
 // draw_pictures: draws Tamrix's pictures (the two logos, the title graphic and the
 // help icon) at their normal size and, for high-density screens, at double size
-// ("@2x"). Everything is drawn as vectors at the target resolution, never scaled
-// from a smaller bitmap.
+// ("@2x"), and the application icon (the logo's badge on its own, square) at the
+// sizes the desktop's icon theme asks for, under icons/. Everything is drawn as
+// vectors at the target resolution, never scaled from a smaller bitmap.
 //
 // This tool is not part of the main build. To redraw the pictures, from the
 // repository root:
@@ -350,6 +351,13 @@ void drawQuest(QPainter &painter, QSizeF)
     painter.drawPath(inner);
 }
 
+// The application icon: the badge alone, with room around it for its shadow.
+// Laid out for a 72 x 72 square.
+void drawIcon(QPainter &painter, QSizeF)
+{
+    drawBadge(painter, QRectF(5, 4, 62, 62));
+}
+
 struct Picture
 {
     const char *name;
@@ -358,10 +366,12 @@ struct Picture
     std::function<void(QPainter &, QSizeF)> draw;
 };
 
-bool render(const QString &directory, const Picture &picture, int scale)
+// Draws the picture `scale` times its laid-out size into the file.
+bool render(const QString &path, const Picture &picture, double scale)
 {
-    QImage image(
-        picture.width * scale, picture.height * scale, QImage::Format_ARGB32_Premultiplied);
+    QImage image(static_cast<int>(std::lround(picture.width * scale)),
+                 static_cast<int>(std::lround(picture.height * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
@@ -370,10 +380,6 @@ bool render(const QString &directory, const Picture &picture, int scale)
         painter.scale(scale, scale);
         picture.draw(painter, QSizeF(picture.width, picture.height));
     }
-    QString file = QString::fromLatin1(picture.name);
-    if (scale == 2)
-        file.insert(file.size() - 4, QStringLiteral("@2x"));
-    const QString path = QDir(directory).filePath(file);
     const bool ok = image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG");
     std::printf("%s %s (%d x %d)\n",
                 ok ? "wrote" : "FAILED",
@@ -398,8 +404,20 @@ int main(int argc, char **argv)
         {"Quest.png", 39, 52, drawQuest},
     };
     bool ok = true;
-    for (const Picture &picture : pictures)
-        for (int scale : {1, 2})
-            ok = render(directory, picture, scale) && ok;
+    const QDir out(directory);
+    for (const Picture &picture : pictures) {
+        const QString file = QString::fromLatin1(picture.name);
+        ok = render(out.filePath(file), picture, 1) && ok;
+        const QString doubled = file.left(file.size() - 4) + QStringLiteral("@2x.png");
+        ok = render(out.filePath(doubled), picture, 2) && ok;
+    }
+
+    // The icon theme's sizes, each drawn at its own resolution.
+    const Picture icon = {"tamrix", 72, 72, drawIcon};
+    ok = out.mkpath(QStringLiteral("icons")) && ok;
+    for (int size : {48, 128, 256}) {
+        const QString file = QStringLiteral("icons/tamrix-%1.png").arg(size);
+        ok = render(out.filePath(file), icon, size / 72.0) && ok;
+    }
     return ok ? 0 : 1;
 }
