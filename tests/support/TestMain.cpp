@@ -1,9 +1,12 @@
-// The suite's main for the application's own tests: one toolkit instance,
-// offscreen unless told otherwise, the program's classes made known to the
-// runtime as start-up does, and a pinned locale.
+// The suite's main: one toolkit instance for the whole suite, offscreen unless
+// told otherwise, with a pinned locale so that decimal points are predictable.
+// Built twice: for the layer's own tests, and (TAMRIX_APP_TESTS) for the
+// application's, whose classes are made known to the runtime as start-up does.
 
-#include "Startup.h"
 #include "framework/Runtime.h"
+#ifdef TAMRIX_APP_TESTS
+#include "Startup.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -19,7 +22,9 @@ int main(int argc, char **argv)
     std::setlocale(LC_ALL, "C");
     ::testing::InitGoogleTest(&argc, argv);
     fw::RuntimeInit(argc, argv);
+#ifdef TAMRIX_APP_TESTS
     fw::RuntimePerformInitializers(&tamrix::PerformInitializers);
+#endif
     const int result = RUN_ALL_TESTS();
     fw::RuntimePerformFinalizers();
     fw::RuntimeExit();
