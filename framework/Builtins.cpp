@@ -127,7 +127,7 @@ std::string Format(double value, const std::string &mask)
     while (integer.size() > static_cast<std::size_t>(m.integerZeros) && integer[0] == '0')
         integer.erase(0, 1);
     while (integer.size() < static_cast<std::size_t>(m.integerZeros))
-        integer.insert(0, "0");
+        integer.insert(0, 1, '0');
     if (m.grouping)
         integer = groupThousands(integer);
     std::string out = integer;
@@ -137,9 +137,9 @@ std::string Format(double value, const std::string &mask)
     }
     const bool negative = value < 0 && out.find_first_not_of("0.,") != std::string::npos;
     if (negative)
-        out.insert(0, "-");
+        out.insert(0, 1, '-');
     else if (m.plus)
-        out.insert(0, "+");
+        out.insert(0, 1, '+');
     if (m.percent)
         out += '%';
     return out;
