@@ -164,6 +164,51 @@ constexpr BindingRow kBindings[] = {
     {"Canvas3", &mouseDown<&ControlWnd::Canvas3_MouseDown>},
 };
 
+// A caption label's text, as its row sets it.
+std::string captionOf(const std::string &label)
+{
+    for (const ControlRow &row : controlRows()) {
+        if (row.name() != label)
+            continue;
+        for (const fw::PropertyEntry &entry : row.list) {
+            if (entry.name == "Value")
+                return std::get<std::string>(entry.value);
+        }
+    }
+    return {};
+}
+
+// What a screen reader announces for a control whose own text does not say
+// what it is: a slider and its field take the caption a sighted user reads
+// beside them; the result keeps the number as its name.
+struct AccessibleRow
+{
+    const char *control;
+    std::string name;
+    std::string description;
+};
+
+const std::vector<AccessibleRow> &accessibleRows()
+{
+    static const std::vector<AccessibleRow> rows = {
+        {"Canvas1", "Tamrix logo", ""},
+        {"rEdit", captionOf("Text2"), ""},
+        {"kEdit", captionOf("Text3"), ""},
+        {"nText", "", "Number of subject needed"},
+        {"rSlider", captionOf("Text2"), ""},
+        {"kSlider", captionOf("Text3"), ""},
+        {"oEdit", captionOf("Text8"), ""},
+        {"oSlider", captionOf("Text8"), ""},
+        {"Type1Fld", captionOf("Text7") + " " + captionOf("Text5"), ""},
+        {"Type1Slider", captionOf("Text7") + " " + captionOf("Text5"), ""},
+        {"Type2Fld", captionOf("Text1"), ""},
+        {"Type2Slider", captionOf("Text1"), ""},
+        {"Canvas2", "Tamrix", ""},
+        {"Canvas3", "Information", ""},
+    };
+    return rows;
+}
+
 std::shared_ptr<fw::Object> make(ControlWnd &window, ControlClass kind)
 {
     switch (kind) {
@@ -223,6 +268,14 @@ void ControlWnd::registerClass()
                               {"Activate", "Close", "CreateControls", "EnableMenuItems", "Layout"});
 }
 
+std::vector<std::pair<std::string, std::string>> ControlWnd::storedLists()
+{
+    std::vector<std::pair<std::string, std::string>> lists{{"", windowList()}};
+    for (std::size_t i = 0; i < controlRows().size(); ++i)
+        lists.emplace_back(controlRows()[i].name(), encodedLists()[i]);
+    return lists;
+}
+
 void ControlWnd::Layout()
 {
     setMenuBar(Menu::instance());
@@ -247,6 +300,15 @@ void ControlWnd::CreateControls0()
             lookUp(*this, row.kind, name);
         }
         fw::SetProperties(*lookUp(*this, row.kind, name), encodedLists()[i]);
+        for (const AccessibleRow &accessible : accessibleRows()) {
+            if (name != accessible.control)
+                continue;
+            auto control = ControlByName<fw::Control>(name);
+            if (!accessible.name.empty())
+                control->setAccessibleName(accessible.name);
+            if (!accessible.description.empty())
+                control->setAccessibleDescription(accessible.description);
+        }
         for (const BindingRow &binding : kBindings) {
             if (name == binding.control)
                 binding.bind(*this, name);

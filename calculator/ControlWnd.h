@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tamrix {
 
@@ -31,6 +33,8 @@ class ControlWnd : public fw::Window, public MenuItemAccessors<ControlWnd>
     // The open calculator window, built (and shown) when none is open.
     static std::shared_ptr<ControlWnd> instance();
     static void registerClass();
+    // The class's layout lists as stored, by member ("" for the window itself).
+    static std::vector<std::pair<std::string, std::string>> storedLists();
 
     const char *className() const override { return "ControlWnd"; }
 

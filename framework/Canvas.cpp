@@ -13,7 +13,7 @@ namespace fw {
 
 Canvas::Canvas(fw::Window &window)
     : Control(window, new detail::PaintedWidget(
-                          window.contentWidget(),
+                          window.contentWidget(), QAccessible::Graphic,
                           [this](QPainter &painter) {
                               if (m_backdrop && !m_backdrop->pixmap().isNull())
                                   painter.drawPixmap(0, 0, m_backdrop->pixmap());

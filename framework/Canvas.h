@@ -2,7 +2,8 @@
 
 // Canvas: a drawing area that shows its Backdrop picture from its top-left
 // corner; without one it stays blank. MouseDown reports presses in canvas
-// coordinates; True marks the press handled.
+// coordinates; True marks the press handled. Assistive technology sees it as
+// an image, named by its AccessibleName.
 
 #include "Control.h"
 

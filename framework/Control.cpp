@@ -7,6 +7,9 @@
 
 #include <QWidget>
 
+#include <algorithm>
+#include <limits>
+
 namespace fw {
 
 Control::Control(fw::Window &window, QWidget *widget) : m_widget(widget)
@@ -122,6 +125,28 @@ void Control::setTooltip(std::string text)
         m_widget->setToolTip(QString::fromStdString(text));
 }
 
+std::string Control::AccessibleName() const
+{
+    return m_widget ? m_widget->accessibleName().toStdString() : std::string();
+}
+
+void Control::setAccessibleName(std::string name)
+{
+    if (m_widget)
+        m_widget->setAccessibleName(QString::fromStdString(name));
+}
+
+std::string Control::AccessibleDescription() const
+{
+    return m_widget ? m_widget->accessibleDescription().toStdString() : std::string();
+}
+
+void Control::setAccessibleDescription(std::string text)
+{
+    if (m_widget)
+        m_widget->setAccessibleDescription(QString::fromStdString(text));
+}
+
 void Control::placeInside(const std::string &containerName)
 {
     auto window = m_window.lock();
@@ -144,14 +169,20 @@ void Control::placeInside(const std::string &containerName)
 
 void Control::followWindowResize(std::int64_t dw, std::int64_t dh)
 {
+    // A list may set any 64-bit place or size; following the window stops at the ends.
+    const auto follow = [](std::int64_t &value, std::int64_t by) {
+        if (__builtin_add_overflow(value, by, &value))
+            value = by > 0 ? std::numeric_limits<std::int64_t>::max()
+                           : std::numeric_limits<std::int64_t>::min();
+    };
     if (m_lockRight && m_lockLeft)
-        m_width += dw;
+        follow(m_width, dw);
     else if (m_lockRight)
-        m_left += dw;
+        follow(m_left, dw);
     if (m_lockBottom && m_lockTop)
-        m_height += dh;
+        follow(m_height, dh);
     else if (m_lockBottom)
-        m_top += dh;
+        follow(m_top, dh);
     updateGeometry();
 }
 
@@ -159,17 +190,25 @@ void Control::updateGeometry()
 {
     if (!m_widget)
         return;
-    std::int64_t x = m_left;
-    std::int64_t y = m_top;
+    // The toolkit keeps geometry in int and adds place and size up: whatever a
+    // list asks for is held to a range where that cannot overflow.
+    const auto place = [](std::int64_t v) {
+        return std::clamp<std::int64_t>(v, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    };
+    const auto extent = [](std::int64_t v) {
+        return std::clamp<std::int64_t>(v, 0, QWIDGETSIZE_MAX);
+    };
+    std::int64_t x = place(m_left);
+    std::int64_t y = place(m_top);
     // Left and Top are window coordinates; the widget sits in its container's.
     if (auto outer = container()) {
-        x -= outer->Left();
-        y -= outer->Top();
+        x = place(x - place(outer->Left()));
+        y = place(y - place(outer->Top()));
     }
     m_widget->setGeometry(static_cast<int>(x),
                           static_cast<int>(y),
-                          static_cast<int>(m_width),
-                          static_cast<int>(m_height));
+                          static_cast<int>(extent(m_width)),
+                          static_cast<int>(extent(m_height)));
     geometryChanged();
 }
 

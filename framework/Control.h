@@ -64,6 +64,12 @@ class Control : public Object
     void setVisible(bool visible);
     std::string Tooltip() const;
     void setTooltip(std::string text);
+    // What assistive technology (a screen reader) announces for the control
+    // where its own text does not say what it is, e.g. a slider's caption.
+    std::string AccessibleName() const;
+    void setAccessibleName(std::string name);
+    std::string AccessibleDescription() const;
+    void setAccessibleDescription(std::string text);
 
     // The control this one sits inside, or nothing when it sits on the window.
     std::shared_ptr<Control> container() const { return m_container.lock(); }

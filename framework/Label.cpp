@@ -6,6 +6,9 @@
 #include <QFontMetricsF>
 #include <QLabel>
 
+#include <algorithm>
+#include <cmath>
+
 namespace fw {
 
 Label::Label(fw::Window &window) : TextControl(window, new QLabel(window.contentWidget()))
@@ -77,10 +80,17 @@ void Label::fitText()
     QFont font = styledFont();
     const QString text = shown->text();
     const qreal room = static_cast<qreal>(Width()) - 1.0;
+    constexpr qreal kStep = 0.5;
     qreal size = font.pointSizeF();
-    while (size > kSmallestPointSize && QFontMetricsF(font).horizontalAdvance(text) > room) {
-        size -= 0.5;
+    qreal wide = QFontMetricsF(font).horizontalAdvance(text);
+    while (size > kSmallestPointSize && wide > room) {
+        // Widths grow about in step with the size: a text far too wide skips
+        // at once the steps that cannot fit even with a quarter to spare.
+        const qreal sureMisses = std::floor((size - 1.25 * size * room / wide) / kStep) - 1.0;
+        const qreal stepsAboveSmallest = std::ceil((size - kSmallestPointSize) / kStep) - 1.0;
+        size -= kStep * std::max<qreal>(1.0, std::min(sureMisses, stepsAboveSmallest));
         font.setPointSizeF(size);
+        wide = QFontMetricsF(font).horizontalAdvance(text);
     }
     if (shown->font() != font)
         shown->setFont(font);

@@ -20,19 +20,21 @@ QColor toQColor(Color c)
 } // namespace
 
 Rectangle::Rectangle(fw::Window &window)
-    : Control(window, new detail::PaintedWidget(window.contentWidget(), [this](QPainter &painter) {
-                  const QRect box = widget()->rect();
-                  painter.fillRect(box, toQColor(m_fill));
-                  const int edge = std::max(0, static_cast<int>(std::lround(m_border)));
-                  if (edge == 0)
-                      return;
-                  painter.fillRect(QRect(0, 0, box.width(), edge), toQColor(m_topLeft));
-                  painter.fillRect(QRect(0, 0, edge, box.height()), toQColor(m_topLeft));
-                  painter.fillRect(QRect(0, box.height() - edge, box.width(), edge),
-                                   toQColor(m_bottomRight));
-                  painter.fillRect(QRect(box.width() - edge, 0, edge, box.height()),
-                                   toQColor(m_bottomRight));
-              }))
+    : Control(window, new detail::PaintedWidget(
+                          window.contentWidget(), QAccessible::Grouping, [this](QPainter &painter) {
+                              const QRect box = widget()->rect();
+                              painter.fillRect(box, toQColor(m_fill));
+                              const int edge = std::max(0, static_cast<int>(std::lround(m_border)));
+                              if (edge == 0)
+                                  return;
+                              painter.fillRect(QRect(0, 0, box.width(), edge), toQColor(m_topLeft));
+                              painter.fillRect(QRect(0, 0, edge, box.height()),
+                                               toQColor(m_topLeft));
+                              painter.fillRect(QRect(0, box.height() - edge, box.width(), edge),
+                                               toQColor(m_bottomRight));
+                              painter.fillRect(QRect(box.width() - edge, 0, edge, box.height()),
+                                               toQColor(m_bottomRight));
+                          }))
 {
 }
 

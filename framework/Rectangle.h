@@ -1,7 +1,8 @@
 #pragma once
 
 // Rectangle: a filled box with a bevelled border, TopLeftColor along its top
-// and left edges and BottomRightColor along the others. It can hold controls.
+// and left edges and BottomRightColor along the others. It can hold controls;
+// assistive technology sees it as the panel that groups them.
 
 #include "Control.h"
 

@@ -6,7 +6,21 @@
 
 #include <QSlider>
 
+#include <algorithm>
+#include <limits>
+
 namespace fw {
+
+namespace {
+
+// A list's 64-bit value as the toolkit's int, held at its ends rather than wrapped.
+int toolkitInt(std::int64_t value)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
 
 Slider::Slider(fw::Window &window)
     : Control(window, new QSlider(Qt::Horizontal, window.contentWidget()))
@@ -49,7 +63,7 @@ std::int64_t Slider::Value() const
 void Slider::setValue(std::int64_t value)
 {
     if (slider())
-        slider()->setValue(static_cast<int>(value));
+        slider()->setValue(toolkitInt(value));
 }
 
 std::int64_t Slider::MinimumValue() const
@@ -60,7 +74,7 @@ std::int64_t Slider::MinimumValue() const
 void Slider::setMinimumValue(std::int64_t value)
 {
     if (slider())
-        slider()->setMinimum(static_cast<int>(value));
+        slider()->setMinimum(toolkitInt(value));
 }
 
 std::int64_t Slider::MaximumValue() const
@@ -71,7 +85,7 @@ std::int64_t Slider::MaximumValue() const
 void Slider::setMaximumValue(std::int64_t value)
 {
     if (slider())
-        slider()->setMaximum(static_cast<int>(value));
+        slider()->setMaximum(toolkitInt(value));
 }
 
 std::int64_t Slider::LineStep() const
@@ -82,7 +96,7 @@ std::int64_t Slider::LineStep() const
 void Slider::setLineStep(std::int64_t step)
 {
     if (slider())
-        slider()->setSingleStep(static_cast<int>(step));
+        slider()->setSingleStep(toolkitInt(step));
 }
 
 std::int64_t Slider::PageStep() const
@@ -93,7 +107,7 @@ std::int64_t Slider::PageStep() const
 void Slider::setPageStep(std::int64_t step)
 {
     if (slider())
-        slider()->setPageStep(static_cast<int>(step));
+        slider()->setPageStep(toolkitInt(step));
 }
 
 bool Slider::AllowLiveScrolling() const

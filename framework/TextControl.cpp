@@ -10,6 +10,8 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace fw {
 
 const PropertyTable &TextControl::properties() const
@@ -77,8 +79,11 @@ QFont TextControl::styledFont() const
     QFont font = QApplication::font();
     if (m_fontName != "System" && !m_fontName.empty())
         font.setFamily(QString::fromStdString(m_fontName));
+    // Letters a foot high already fill a screen; far larger sizes only overflow
+    // the toolkit's pixel arithmetic and leave Label's fitting nothing to step down from.
+    constexpr qreal kLargestPointSize = 1000.0;
     if (m_fontSize > 0.0f)
-        font.setPointSizeF(m_fontSize);
+        font.setPointSizeF(std::min<qreal>(m_fontSize, kLargestPointSize));
     font.setBold(m_bold);
     font.setItalic(m_italic);
     font.setUnderline(m_underline);

@@ -7,6 +7,9 @@
 
 #include <QPalette>
 
+#include <algorithm>
+#include <limits>
+
 namespace fw {
 
 TextField::TextField(fw::Window &window)
@@ -99,7 +102,10 @@ void TextField::setHint(std::string hint)
 void TextField::setMaximumCharactersAllowed(std::int64_t count)
 {
     if (edit())
-        edit()->setMaxLength(count > 0 ? static_cast<int>(count) : 32767);
+        // Held at the toolkit's int: wrapped, a huge limit could allow no text at all.
+        edit()->setMaxLength(count > 0 ? static_cast<int>(std::min<std::int64_t>(
+                                             count, std::numeric_limits<int>::max()))
+                                       : 32767);
 }
 
 void TextField::setTabStop(bool on)

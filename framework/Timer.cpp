@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
+#include <limits>
+
 namespace fw {
 
 Timer::Timer() : m_timer(std::make_unique<QTimer>())
@@ -80,7 +83,9 @@ void Timer::restart()
     if (!m_enabled || m_runMode == 0)
         return;
     m_timer->setSingleShot(m_runMode == 1);
-    m_timer->start(static_cast<int>(std::max<std::int64_t>(0, m_period)));
+    // Held at the toolkit's longest period: wrapped, a long one would fire at once.
+    m_timer->start(
+        static_cast<int>(std::clamp<std::int64_t>(m_period, 0, std::numeric_limits<int>::max())));
 }
 
 } // namespace fw

@@ -102,6 +102,15 @@ QColor toQColor(Color c)
     return QColor(c.red(), c.green(), c.blue(), 255 - c.alpha());
 }
 
+// A side of a window as the toolkit gets it. No window system shows a side
+// beyond 32000 pixels (X11 coordinates are 16-bit), and a larger one would
+// only cost its screen image in memory and overflow when the menu bar is added.
+int windowSide(std::int64_t pixels)
+{
+    constexpr std::int64_t kLargestSide = 32000;
+    return static_cast<int>(std::clamp<std::int64_t>(pixels, 0, kLargestSide));
+}
+
 } // namespace
 
 void closeAllWindows()
@@ -590,12 +599,12 @@ void Window::applyFrame()
     top->setWindowTitle(QString::fromStdString(s.title));
 
     QWidget *content = s.widget->content();
-    const QSize size(static_cast<int>(s.width), static_cast<int>(s.height));
+    const QSize size(detail::windowSide(s.width), detail::windowSide(s.height));
     if (s.resizeable) {
-        content->setMinimumSize(static_cast<int>(s.minimumWidth),
-                                static_cast<int>(s.minimumHeight));
-        content->setMaximumSize(static_cast<int>(s.maximumWidth),
-                                static_cast<int>(s.maximumHeight));
+        content->setMinimumSize(detail::windowSide(s.minimumWidth),
+                                detail::windowSide(s.minimumHeight));
+        content->setMaximumSize(detail::windowSide(s.maximumWidth),
+                                detail::windowSide(s.maximumHeight));
         s.widget->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         const int menuHeight = s.widget->menuBarView() && s.menuBarVisible
                                    ? s.widget->menuBarView()->sizeHint().height()
@@ -623,7 +632,7 @@ void Window::placeOnScreen()
         const int menuHeight = s.widget->menuBarView() && s.menuBarVisible
                                    ? s.widget->menuBarView()->sizeHint().height()
                                    : 0;
-        s.widget->resize(static_cast<int>(s.width), static_cast<int>(s.height) + menuHeight);
+        s.widget->resize(detail::windowSide(s.width), detail::windowSide(s.height) + menuHeight);
     } else {
         // A fixed size comes from the layout, which a hidden window has not yet applied.
         s.widget->layout()->activate();

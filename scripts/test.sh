@@ -19,3 +19,6 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 bash scripts/build.sh build/sanitize -DTAMRIX_WERROR=ON -DTAMRIX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
+
+# The layout property-list reader under libFuzzer, from the program's own lists, for a minute.
+bash scripts/fuzz.sh 60

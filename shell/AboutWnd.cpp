@@ -93,6 +93,14 @@ void AboutWnd::registerClass()
     fw::RuntimeRegisterEvents(kQualifiedName, {"Layout", "CreateControls", "KeyDown", "MouseDown"});
 }
 
+std::vector<std::pair<std::string, std::string>> AboutWnd::storedLists()
+{
+    return {{"", windowList()},
+            {"StaticText5", staticText5List()},
+            {"Canvas1", canvas1List()},
+            {"Timer1", timer1List()}};
+}
+
 void AboutWnd::Layout()
 {
     fw::SetProperties(*this, windowList());

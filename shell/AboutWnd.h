@@ -12,6 +12,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tamrix {
 
@@ -24,6 +26,10 @@ class AboutWnd : public fw::Window
     static std::shared_ptr<AboutWnd> instance();
     // Tells the runtime which window events the class implements.
     static void registerClass();
+    // The class's layout lists as stored, each under the member it is for
+    // ("" for the window itself), in the order they are applied; the fuzz
+    // corpus starts from them.
+    static std::vector<std::pair<std::string, std::string>> storedLists();
 
     const char *className() const override { return "AboutWnd"; }
 

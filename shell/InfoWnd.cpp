@@ -92,6 +92,11 @@ void InfoWnd::registerClass()
                               {"Layout", "CreateControls", "EnableMenuItems", "Open"});
 }
 
+std::vector<std::pair<std::string, std::string>> InfoWnd::storedLists()
+{
+    return {{"", windowList()}, {"EditField1", editField1List()}};
+}
+
 void InfoWnd::Layout()
 {
     setMenuBar(Menu::instance());

@@ -10,6 +10,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tamrix {
 
@@ -21,6 +23,8 @@ class InfoWnd : public fw::Window, public MenuItemAccessors<InfoWnd>
     // The open information window, built when none is open.
     static std::shared_ptr<InfoWnd> instance();
     static void registerClass();
+    // The class's layout lists as stored, by member ("" for the window itself).
+    static std::vector<std::pair<std::string, std::string>> storedLists();
 
     const char *className() const override { return "InfoWnd"; }
 

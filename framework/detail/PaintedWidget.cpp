@@ -1,9 +1,17 @@
 #include "PaintedWidget.h"
 
+#include "AccessibleRoles.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace fw::detail {
+
+PaintedWidget::PaintedWidget(QWidget *parent, QAccessible::Role role, Paint paint, Press press)
+    : QWidget(parent), m_role(role), m_paint(std::move(paint)), m_press(std::move(press))
+{
+    installAccessibleRoles();
+}
 
 void PaintedWidget::paintEvent(QPaintEvent *)
 {

@@ -1,6 +1,7 @@
 #include "WindowWidget.h"
 
 #include "../Window.h"
+#include "AccessibleRoles.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -38,6 +39,7 @@ WindowWidget::WindowWidget(std::weak_ptr<Window> window)
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     m_layout->addWidget(m_content);
+    installAccessibleRoles();
 }
 
 void WindowWidget::setMenuBarView(QMenuBar *view)

@@ -1,0 +1,456 @@
+"""The calculator as a screen-reader user meets it, through AT-SPI.
+
+Usage: /usr/bin/python3 calculator_a11y_test.py PATH/TO/tamrix [unittest options]
+
+The real program runs in a private X server with a private session bus. The
+X server takes a display of its own under a lock file, well above the low
+numbers where servers started with -displayfd look for one: those take no lock
+and, starting together, can remove each other's socket. The session bus
+activates the accessibility bus launcher; the program's AT-SPI bridge and this
+test meet on that bus, as a screen reader and the program would on a desktop.
+Qt connects its bridge only when it believes a screen reader runs, so the
+program gets QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
+
+Each test starts the program afresh and ends it through its File > Quit menu
+item, the way a screen-reader user would. Waits poll with a deadline; setting a
+slider's value is a synchronous call that returns after the program has
+handled it, so the result can be read straight after.
+"""
+
+import collections
+import os
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import warnings
+
+SESSION = None  # the private X server and buses, for the whole run
+PROGRAM_PATH = None
+Atspi = None
+GLib = None
+pyatspi = None
+
+# Generous enough for the sanitizer build; a healthy run takes a second or two.
+STARTUP_DEADLINE = 60.0
+EXIT_DEADLINE = 30.0
+CALL_TIMEOUT_MS = 10000  # one request to the program through the bus
+STARTUP_FAILURE = None  # why the program never reached the screen reader, once it did not
+
+ITEMS = "Number of parts/items in test"
+ALPHA_NULL = "Value of coefficient alpha under the null hypothesis"
+ALPHA_ALT = "Likely value of coefficient alpha under alternative hypothesis"
+TYPE_I = "Type I error rate (two-tailed)"
+POWER = "Power"
+RESULT = "Number of subject needed"
+
+
+def _poll(what, probe, end):
+    """Calls probe until it returns something other than None; fails naming what at the end time."""
+    last_error = None
+    while True:
+        # Lets libatspi take in the registry's notices of applications coming and going.
+        while GLib.MainContext.default().iteration(False):
+            pass
+        try:
+            found = probe()
+            if found is not None:
+                return found
+        except GLib.Error as error:  # the program may still be building its tree
+            last_error = error
+        if time.monotonic() > end:
+            raise AssertionError(
+                f"{what} within {STARTUP_DEADLINE:.0f} s" + (f" (last error: {last_error})" if last_error else "")
+            )
+        time.sleep(0.05)
+
+
+def _gone(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] == "Z"
+    except (FileNotFoundError, ProcessLookupError):
+        return True
+
+
+class Session:
+    """Xvfb, a session bus and the accessibility bus it activates."""
+
+    def __init__(self):
+        self.dir = tempfile.mkdtemp(prefix="tamrix-a11y-")  # mode 0700: fit for XDG_RUNTIME_DIR
+        self.xvfb = None
+        self.bus = None
+        self.launcher_pid = None
+        try:
+            self._start()
+        except BaseException:
+            self.stop()
+            raise
+
+    def _read_line(self, fd, what, process):
+        text = b""
+        end = time.monotonic() + STARTUP_DEADLINE
+        os.set_blocking(fd, False)
+        while not text.endswith(b"\n"):
+            if process.poll() is not None:
+                raise RuntimeError(f"{what} exited with status {process.returncode} before it was ready")
+            if time.monotonic() > end:
+                raise RuntimeError(f"{what} was not ready within {STARTUP_DEADLINE:.0f} s")
+            try:
+                chunk = os.read(fd, 256)
+            except BlockingIOError:
+                time.sleep(0.02)
+                continue
+            if not chunk:
+                raise RuntimeError(f"{what} closed its pipe before it was ready")
+            text += chunk
+        os.close(fd)
+        return text.decode().strip()
+
+    def _start_x_server(self):
+        first = 200 + os.getpid() % 800
+        for number in range(first, first + 50):
+            in_use = open("/proc/net/unix").read()
+            if (os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}")
+                    or f"@/tmp/.X11-unix/X{number}\n" in in_use):
+                continue
+            with open(os.path.join(self.dir, "xvfb.log"), "w") as log:
+                self.xvfb = subprocess.Popen(
+                    ["Xvfb", f":{number}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                    stdout=log, stderr=log)
+            # Listening on its socket means it is up; exiting means another
+            # server took the lock first.
+            if self._x_server_listens(number):
+                self.display = f":{number}"
+                return
+            self.xvfb.wait()
+        raise RuntimeError("Xvfb found no free display; its last words:\n"
+                           + open(os.path.join(self.dir, "xvfb.log")).read())
+
+    def _x_server_listens(self, number):
+        end = time.monotonic() + STARTUP_DEADLINE
+        while self.xvfb.poll() is None:
+            with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+                try:
+                    probe.connect(f"/tmp/.X11-unix/X{number}")
+                    return True
+                except OSError:
+                    pass
+            if time.monotonic() > end:
+                raise RuntimeError(f"Xvfb did not listen on display :{number} within {STARTUP_DEADLINE:.0f} s")
+            time.sleep(0.02)
+        return False
+
+    def _start(self):
+        self._start_x_server()
+
+        # The bus hands its environment to what it activates: the launcher
+        # must see this display and keep its socket in this run's directory.
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+        os.environ.pop("WAYLAND_DISPLAY", None)
+        os.environ.update(DISPLAY=self.display, XDG_RUNTIME_DIR=self.dir)
+        read_end, write_end = os.pipe()
+        self.bus = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        self.bus_address = self._read_line(read_end, "the session bus", self.bus)
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
+
+        # Asking for the accessibility bus's address activates its launcher
+        # and returns once the bus is up; its id lets teardown end it.
+        from gi.repository import Gio
+        connection = Gio.DBusConnection.new_for_address_sync(
+            self.bus_address,
+            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+            None, None)
+        timeout_ms = int(STARTUP_DEADLINE * 1000)
+        connection.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                             None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, timeout_ms, None)
+        self.launcher_pid = connection.call_sync(
+            "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+            "GetConnectionUnixProcessID", GLib.Variant("(s)", ("org.a11y.Bus",)),
+            GLib.VariantType("(u)"), Gio.DBusCallFlags.NONE, timeout_ms, None).unpack()[0]
+        connection.close_sync(None)
+
+    def program_environment(self):
+        env = dict(os.environ)
+        env.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        return env
+
+    def stop(self):
+        # The launcher ends the accessibility bus it started, and the registry with it.
+        if self.launcher_pid:
+            try:
+                os.kill(self.launcher_pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            end = time.monotonic() + EXIT_DEADLINE
+            while not _gone(self.launcher_pid) and time.monotonic() < end:
+                time.sleep(0.02)
+        for process in (self.bus, self.xvfb):
+            if process and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(EXIT_DEADLINE)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+
+class Program:
+    """One run of the real program, with what it wrote to stderr kept aside."""
+
+    def __init__(self):
+        self.log = tempfile.TemporaryFile(dir=SESSION.dir)
+        self.process = subprocess.Popen([PROGRAM_PATH], env=SESSION.program_environment(),
+                                        stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log)
+        self.app = None
+        self.window = None
+
+    def wait_for_calculator(self):
+        end = time.monotonic() + STARTUP_DEADLINE
+        try:
+            self.app = _poll("the program did not appear to the screen reader",
+                             self._application, end)
+            # The splash comes first; the calculator follows it.
+            self.window = _poll("the screen reader never saw the calculator window 'Tamrix' on screen",
+                                self._calculator_window, end)
+        except AssertionError as failure:
+            raise AssertionError(f"{failure}; the program wrote:\n{self.output()}") from None
+
+    def _application(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f"the program exited with status {self.process.returncode} "
+                                 "before a screen reader could reach it")
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def _calculator_window(self):
+        for window in self.app:
+            if (window is not None and window.getRole() == pyatspi.ROLE_FRAME and window.name == "Tamrix"
+                    and window.getState().contains(pyatspi.STATE_SHOWING)):
+                return window
+        return None
+
+    def output(self):
+        self.log.seek(0)
+        return self.log.read().decode(errors="replace")[-4000:]
+
+    def content(self):
+        """The calculator's client area: the controls sit here."""
+        for child in self.window:
+            if child.getRole() == pyatspi.ROLE_FILLER:
+                return child
+        raise AssertionError("the calculator window shows the screen reader no client area")
+
+    def find(self, role, name):
+        matches = [a for a in _descendants(self.window) if a.getRole() == role and a.name == name]
+        if len(matches) != 1:
+            raise AssertionError(f"a screen reader finds {len(matches)} {_role_name(role)}s named '{name}' "
+                                 "in the calculator, expected one")
+        return matches[0]
+
+    def result(self):
+        matches = [a for a in _descendants(self.window) if a.getRole() == pyatspi.ROLE_LABEL and a.description == RESULT]
+        if len(matches) != 1:
+            raise AssertionError(f"a screen reader finds {len(matches)} labels described as '{RESULT}', expected one")
+        return matches[0]
+
+    def set_slider(self, caption, position):
+        self.find(pyatspi.ROLE_SLIDER, caption).queryValue().currentValue = float(position)
+
+    def slider_value(self, caption):
+        return self.find(pyatspi.ROLE_SLIDER, caption).queryValue().currentValue
+
+    def field_text(self, caption):
+        return self.find(pyatspi.ROLE_TEXT, caption).queryText().getText(0, -1)
+
+    def quit_from_menu(self):
+        """Chooses File > Quit through the menu item's accessible action."""
+        item = self.find(pyatspi.ROLE_MENU_ITEM, "Quit")
+        action = item.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        try:
+            action.doAction(names.index("Press") if "Press" in names else 0)
+        except GLib.Error:
+            pass  # the program may be gone before it answers
+
+    def wait_for_exit(self):
+        try:
+            return self.process.wait(EXIT_DEADLINE)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def end(self):
+        if self.process.poll() is None and self.window is not None:
+            try:
+                self.quit_from_menu()
+            except (AssertionError, GLib.Error):
+                pass
+            self.wait_for_exit()
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.log.close()
+
+
+def _role_name(role):
+    return Atspi.role_get_name(role)
+
+
+def _descendants(root):
+    for child in root:
+        if child is None:
+            continue
+        yield child
+        yield from _descendants(child)
+
+
+class CalculatorThroughScreenReader(unittest.TestCase):
+    def setUp(self):
+        global STARTUP_FAILURE
+        if STARTUP_FAILURE:
+            self.skipTest(f"the program did not start in an earlier test: {STARTUP_FAILURE}")
+        self.program = Program()
+        self.addCleanup(self.program.end)
+        try:
+            self.program.wait_for_calculator()
+        except AssertionError as failure:
+            STARTUP_FAILURE = str(failure).split(";")[0]
+            raise
+
+    def test_every_control_is_announced_with_its_role_and_name(self):
+        label, text, slider, image, panel = (pyatspi.ROLE_LABEL, pyatspi.ROLE_TEXT, pyatspi.ROLE_SLIDER,
+                                             pyatspi.ROLE_IMAGE, pyatspi.ROLE_PANEL)
+        expected = collections.Counter([
+            (label, "(two-tailed)"), (panel, ""), (image, "Tamrix logo"),
+            (text, ALPHA_NULL), (text, ITEMS), (panel, ""),
+            (label, "Number of subject needed = "), (label, ""),  # the result, empty until the first input
+            (label, "(c) 2026 Tamrix developers"),
+            (slider, ALPHA_NULL), (slider, ITEMS), (label, ALPHA_NULL), (label, ITEMS),
+            (text, ALPHA_ALT), (slider, ALPHA_ALT), (label, ALPHA_ALT),
+            (text, TYPE_I), (slider, TYPE_I), (label, "Type I error rate"),
+            (text, POWER), (slider, POWER), (label, POWER),
+            (image, "Tamrix"), (image, "Information"),
+        ])
+        seen = collections.Counter((a.getRole(), a.name) for a in _descendants(self.program.content()))
+        missing = [(_role_name(r), n) for r, n in (expected - seen).elements()]
+        unexpected = [(_role_name(r), n) for r, n in (seen - expected).elements()]
+        if missing or unexpected:
+            self.fail(f"a screen reader misses these controls (role, name): {missing}; "
+                      f"it finds these instead: {unexpected}")
+
+        # The sliders say where they stand and how far they go, in whole steps.
+        for caption, lowest, highest in ((ITEMS, 2, 100), (ALPHA_NULL, 1, 99), (ALPHA_ALT, 1, 99),
+                                         (TYPE_I, 1, 6), (POWER, 1, 8)):
+            with self.subTest(slider=caption):
+                value = self.program.find(slider, caption).queryValue()
+                self.assertEqual((value.minimumValue, value.maximumValue, value.currentValue,
+                                  value.minimumIncrement),
+                                 (lowest, highest, lowest, 1),
+                                 f"the '{caption}' slider announces range, position and step "
+                                 "other than it has")
+                field = self.program.find(text, caption)
+                self.assertTrue(field.getState().contains(pyatspi.STATE_READ_ONLY),
+                                f"the '{caption}' field is announced as editable, but typing into it does nothing")
+
+        # Before any input there is no result to read, and none is announced.
+        result = self.program.result()
+        self.assertFalse(result.getState().contains(pyatspi.STATE_SHOWING),
+                         "the screen reader announces a result before any input was given")
+        self.assertEqual([c.name for c in result.parent], ["Number of subject needed = ", ""],
+                         "the result is not grouped with its caption for the screen reader")
+
+    def test_worked_examples_set_through_the_sliders_give_known_results(self):
+        # k, alpha under the null and the alternative (as slider percent),
+        # Type I error position, power position, and N.
+        cases = [
+            (2, 70, 80, 2, 8, "266"),       # k stays at the slider's starting position
+            (100, 20, 80, 2, 8, "14"),
+            (10, 70, 80, 3, 5, "109"),
+            (20, 80, 90, 3, 5, "37"),
+            (2, 1, 2, 6, 8, "945341"),      # the lowest alphas and the strictest error rate
+        ]
+        for k, null, alt, type_i, power, n in cases:
+            settings = {ITEMS: k, ALPHA_NULL: null, ALPHA_ALT: alt, TYPE_I: type_i, POWER: power}
+            with self.subTest(settings=settings):
+                for caption, position in settings.items():
+                    self.program.set_slider(caption, position)
+                for caption, position in settings.items():
+                    self.assertEqual(self.program.slider_value(caption), position,
+                                     f"the '{caption}' slider did not take the position set through the screen reader")
+                result = self.program.result()
+                self.assertTrue(result.getState().contains(pyatspi.STATE_SHOWING),
+                                "after the inputs were set the screen reader finds no result on screen")
+                self.assertEqual(result.name, n,
+                                 f"the screen reader reads '{RESULT}' as {result.name!r}")
+
+    def test_each_field_reads_what_its_slider_set_and_sliders_keep_to_their_range(self):
+        # caption, value asked for, position taken, text of the field beside it
+        steps = [
+            (ITEMS, 37, 37, "37"),
+            (ALPHA_NULL, 5, 5, ".05"),
+            (ALPHA_ALT, 99, 99, ".99"),
+            (TYPE_I, 6, 6, ".001"),
+            (POWER, 3, 3, ".70"),
+            (ITEMS, 1000, 100, "100"),
+            (ALPHA_NULL, -5, 1, ".01"),
+            (TYPE_I, 0, 1, ".20"),
+            (POWER, 9, 8, ".95"),
+        ]
+        for caption, asked, taken, shown in steps:
+            with self.subTest(slider=caption, value=asked):
+                self.program.set_slider(caption, asked)
+                self.assertEqual(self.program.slider_value(caption), taken,
+                                 f"the '{caption}' slider announces a position outside its range")
+                self.assertEqual(self.program.field_text(caption), shown,
+                                 f"the '{caption}' field reads otherwise than its slider's setting")
+        self.assertIsNone(self.program.process.poll(), "the program ended while sliders were set")
+        self.assertRegex(self.program.result().name, r"^\d+$",
+                         "the result the screen reader reads is not a number")
+
+    def test_file_quit_through_the_screen_reader_ends_the_program_cleanly(self):
+        self.program.set_slider(ITEMS, 10)  # a computation first, so its path is part of the run
+        self.program.quit_from_menu()
+        status = self.program.wait_for_exit()
+        self.assertIsNotNone(status, "choosing File > Quit through the screen reader left the program running")
+        self.assertEqual(status, 0, "the program ended with a failure after File > Quit:\n" + self.program.output())
+
+
+def main():
+    global SESSION, PROGRAM_PATH, Atspi, GLib, pyatspi
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    PROGRAM_PATH = os.path.abspath(sys.argv.pop(1))
+    # pyatspi calls libatspi entry points that newer versions mark deprecated.
+    warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
+    from gi.repository import GLib as glib
+    GLib = glib
+    SESSION = Session()
+    try:
+        # libatspi finds the accessibility bus through the environment set up above.
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi as atspi
+        import pyatspi as client
+        Atspi, pyatspi = atspi, client
+        Atspi.set_timeout(CALL_TIMEOUT_MS, int(STARTUP_DEADLINE * 1000))
+        # A runner of our own keeps the filter above; unittest.main's would reset it.
+        runner = unittest.TextTestRunner(verbosity=2, warnings=None)
+        program = unittest.main(argv=sys.argv, exit=False, testRunner=runner)
+    finally:
+        SESSION.stop()
+    sys.exit(0 if program.result.wasSuccessful() else 1)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,153 @@
+// Lists may hold any 64-bit integer and any float. Where the toolkit works in
+// int, such values reach it held at the ends of its range, never wrapped
+// round into small or negative ones, and nothing overflows or hangs.
+
+#include "RunSupport.h"
+
+#include "framework/Label.h"
+#include "framework/PropertyList.h"
+#include "framework/Slider.h"
+#include "framework/TextField.h"
+#include "framework/Timer.h"
+#include "framework/Window.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTest>
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
+constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
+constexpr std::int64_t k2To32 = std::int64_t{1} << 32;
+
+class Plain : public fw::Window
+{
+};
+
+// A window of no program class, built and not shown, with the controls given lists.
+struct Host
+{
+    std::shared_ptr<Plain> window = std::make_shared<Plain>();
+
+    Host() { window->Constructor("Robustness.ExtremeHost"); }
+
+    template <class C> std::shared_ptr<C> add(const fw::PropertyRows &rows)
+    {
+        auto control = window->New<C>();
+        window->AddControl("Target", control);
+        fw::SetProperties(*control, fw::encodePropertyList(rows));
+        return control;
+    }
+};
+
+class ExtremeListValues : public RobustnessTest
+{
+};
+
+TEST_F(ExtremeListValues, ReachTheToolkitHeldAtItsEnds)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<std::int64_t(Host &)> applyAndRead;
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {"window Width 2^32 + 300",
+         [](Host &t) {
+             fw::SetProperties(*t.window, fw::encodePropertyList({{"Width", k2To32 + 300}}));
+             return std::int64_t{t.window->widget()->width()};
+         },
+         32000},
+        {"control Width 2^32 + 10",
+         [](Host &t) {
+             return std::int64_t{
+                 t.add<fw::Label>({{"Width", k2To32 + 10}, {"Height", 20}})->widget()->width()};
+         },
+         QWIDGETSIZE_MAX},
+        {"control Left at the 64-bit end",
+         [](Host &t) {
+             return std::int64_t{
+                 t.add<fw::Label>({{"Left", kInt64Max}, {"Width", 10}})->widget()->x()};
+         },
+         QWIDGETSIZE_MAX},
+        {"slider MaximumValue 2^32",
+         [](Host &t) {
+             auto slider = t.add<fw::Slider>({{"MaximumValue", k2To32}});
+             return std::int64_t{static_cast<QSlider *>(slider->widget())->maximum()};
+         },
+         kIntMax},
+        {"slider MinimumValue -2^32 - 1",
+         [](Host &t) {
+             auto slider = t.add<fw::Slider>({{"MinimumValue", -k2To32 - 1}});
+             return std::int64_t{static_cast<QSlider *>(slider->widget())->minimum()};
+         },
+         kIntMin},
+        {"text field MaximumCharactersAllowed 2^32",
+         [](Host &t) {
+             auto field = t.add<fw::TextField>({{"MaximumCharactersAllowed", k2To32}});
+             return std::int64_t{static_cast<QLineEdit *>(field->widget())->maxLength()};
+         },
+         kIntMax},
+    };
+    for (const Case &c : cases) {
+        Host host;
+        EXPECT_EQ(c.applyAndRead(host), c.expected) << c.what;
+    }
+}
+
+TEST_F(ExtremeListValues, TimerPeriodBeyondTheToolkitsWaitsRatherThanFiringAtOnce)
+{
+    Host host;
+    auto timer = host.window->New<fw::Timer>();
+    host.window->AddControl("Ticker", timer);
+    int ticks = 0;
+    timer->onAction([&ticks](fw::Timer &) { ++ticks; });
+    // Wrapped to int, 2^32 + 1 ms would be a period of 1 ms.
+    fw::SetProperties(*timer,
+                      fw::encodePropertyList({{"Period", k2To32 + 1}, {"RunMode", fw::Enum{2}}}));
+    ASSERT_TRUE(timer->isActive());
+    QTest::qWait(100);
+    EXPECT_EQ(ticks, 0);
+}
+
+TEST_F(ExtremeListValues, HugeFontSizeStillFitsALabel)
+{
+    const std::string text = "(two-tailed)";
+    Host host;
+    auto label =
+        host.add<fw::Label>({{"Width", 67}, {"Height", 20}, {"Value", text}, {"FontSize", 1e28f}});
+    const QFont font = static_cast<QLabel *>(label->widget())->font();
+    EXPECT_LE(font.pointSizeF(), 1000.0);
+    EXPECT_LE(QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text)), 66.0);
+}
+
+TEST_F(ExtremeListValues, LockedControlAtTheEndOfTheRangeFollowsAGrowingWindow)
+{
+    Host host;
+    auto &window = host.window;
+    fw::SetProperties(*window, fw::encodePropertyList({{"Width", 300}, {"Height", 200}}));
+    auto label = host.add<fw::Label>(
+        {{"Width", kInt64Max - 5}, {"Height", 20}, {"LockLeft", true}, {"LockRight", true}});
+    window->Show();
+    QApplication::processEvents();
+
+    fw::SetProperties(*window, fw::encodePropertyList({{"Width", 340}}));
+    QApplication::processEvents();
+    ASSERT_EQ(window->contentWidget()->width(), 340);
+
+    EXPECT_EQ(label->Width(), kInt64Max);
+    EXPECT_EQ(label->widget()->width(), QWIDGETSIZE_MAX);
+}
+
+} // namespace
