@@ -190,14 +190,15 @@ void Control::updateGeometry()
 {
     if (!m_widget)
         return;
-    // The toolkit keeps geometry in int and adds place and size up: whatever a
-    // list asks for is held to a range where that cannot overflow.
+    // The toolkit keeps geometry in int and adds place and size up, and paints
+    // a control's whole outline: whatever a list asks for is held to what a
+    // window can show (X11 coordinates are 16-bit), where neither overflows
+    // nor takes the painter minutes.
+    static constexpr std::int64_t kLargestSide = 32000;
     const auto place = [](std::int64_t v) {
-        return std::clamp<std::int64_t>(v, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        return std::clamp<std::int64_t>(v, -kLargestSide, kLargestSide);
     };
-    const auto extent = [](std::int64_t v) {
-        return std::clamp<std::int64_t>(v, 0, QWIDGETSIZE_MAX);
-    };
+    const auto extent = [](std::int64_t v) { return std::clamp<std::int64_t>(v, 0, kLargestSide); };
     std::int64_t x = place(m_left);
     std::int64_t y = place(m_top);
     // Left and Top are window coordinates; the widget sits in its container's.

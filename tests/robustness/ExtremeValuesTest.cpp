@@ -54,6 +54,9 @@ class ExtremeListValues : public RobustnessTest
 {
 };
 
+// No window system shows a side beyond this; controls are held to it too.
+constexpr std::int64_t kLargestSide = 32000;
+
 TEST_F(ExtremeListValues, ReachTheToolkitHeldAtItsEnds)
 {
     struct Case
@@ -68,19 +71,19 @@ TEST_F(ExtremeListValues, ReachTheToolkitHeldAtItsEnds)
              fw::SetProperties(*t.window, fw::encodePropertyList({{"Width", k2To32 + 300}}));
              return std::int64_t{t.window->widget()->width()};
          },
-         32000},
+         kLargestSide},
         {"control Width 2^32 + 10",
          [](Host &t) {
              return std::int64_t{
                  t.add<fw::Label>({{"Width", k2To32 + 10}, {"Height", 20}})->widget()->width()};
          },
-         QWIDGETSIZE_MAX},
+         kLargestSide},
         {"control Left at the 64-bit end",
          [](Host &t) {
              return std::int64_t{
                  t.add<fw::Label>({{"Left", kInt64Max}, {"Width", 10}})->widget()->x()};
          },
-         QWIDGETSIZE_MAX},
+         kLargestSide},
         {"slider MaximumValue 2^32",
          [](Host &t) {
              auto slider = t.add<fw::Slider>({{"MaximumValue", k2To32}});
@@ -147,7 +150,7 @@ TEST_F(ExtremeListValues, LockedControlAtTheEndOfTheRangeFollowsAGrowingWindow)
     ASSERT_EQ(window->contentWidget()->width(), 340);
 
     EXPECT_EQ(label->Width(), kInt64Max);
-    EXPECT_EQ(label->widget()->width(), QWIDGETSIZE_MAX);
+    EXPECT_EQ(label->widget()->width(), kLargestSide);
 }
 
 } // namespace
