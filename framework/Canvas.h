@@ -28,7 +28,6 @@ class Canvas : public Control
     void setTabStop(bool on) override;
 
     void onMouseDown(MouseDownHandler handler) { m_mouseDown = std::move(handler); }
-    bool hasMouseDownHandler() const { return static_cast<bool>(m_mouseDown); }
     // For the layer: a press on the canvas; True when handled.
     bool raiseMouseDown(std::int64_t x, std::int64_t y);
 
