@@ -67,20 +67,22 @@ void NewAppInstance()
 
 void ApplicationAddMenuHandlers()
 {
+    struct MenuHandlerRow
     {
+        const char *itemName;
+        bool (Tamrix::*action)();
+    };
+    // Bound by item name, "ControlMenuItem" first.
+    constexpr MenuHandlerRow kMenuHandlers[] = {
+        {"ControlMenuItem", &Tamrix::ControlMenuItem_Action},
+        {"InfoMenuItem", &Tamrix::InfoMenuItem_Action},
+    };
+    for (const MenuHandlerRow &row : kMenuHandlers) {
         auto app = App();
         std::weak_ptr<Tamrix> weak = app;
-        app->AddMenuHandler("ControlMenuItem", [weak] {
+        app->AddMenuHandler(row.itemName, [weak, action = row.action] {
             auto target = weak.lock();
-            return target && target->ControlMenuItem_Action();
-        });
-    }
-    {
-        auto app = App();
-        std::weak_ptr<Tamrix> weak = app;
-        app->AddMenuHandler("InfoMenuItem", [weak] {
-            auto target = weak.lock();
-            return target && target->InfoMenuItem_Action();
+            return target && ((*target).*action)();
         });
     }
 }
