@@ -56,32 +56,3 @@ void BM_SliderStepWithRepaint(benchmark::State &state)
 BENCHMARK(BM_SliderStepWithRepaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::setlocale(LC_ALL, "C");
-    benchmark::Initialize(&argc, argv);
-    fw::RuntimeInit(argc, argv);
-    fw::RuntimePerformInitializers(&tamrix::PerformInitializers);
-
-    // The calculator as the user meets it: after the splash, active and on screen.
-    tamrix::EarlyStartup();
-    tamrix::MakeDefaultView();
-    auto window = tamrix::ControlWnd::instance();
-    window->widget()->activateWindow();
-    const bool ready = QTest::qWaitForWindowActive(window->widget()) &&
-                       QTest::qWaitForWindowExposed(window->widget());
-    window.reset();
-
-    int status = 1;
-    if (ready) {
-        benchmark::RunSpecifiedBenchmarks();
-        status = 0;
-    }
-    benchmark::Shutdown();
-    fw::RuntimePerformFinalizers();
-    const int exitStatus = fw::RuntimeExit();
-    return status != 0 ? status : exitStatus;
-}
