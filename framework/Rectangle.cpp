@@ -2,6 +2,7 @@
 
 #include "PropertyTable.h"
 #include "Window.h"
+#include "detail/Colors.h"
 #include "detail/PaintedWidget.h"
 
 #include <QPainter>
@@ -10,14 +11,7 @@
 
 namespace fw {
 
-namespace {
-
-QColor toQColor(Color c)
-{
-    return QColor(c.red(), c.green(), c.blue(), 255 - c.alpha());
-}
-
-} // namespace
+using detail::toQColor;
 
 Rectangle::Rectangle(fw::Window &window)
     : Control(window, new detail::PaintedWidget(

@@ -4,6 +4,7 @@
 #include "FileType.h"
 #include "Window.h"
 #include "detail/GuiThread.h"
+#include "detail/OpenWindows.h"
 
 #include <QApplication>
 #include <QByteArray>

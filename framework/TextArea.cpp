@@ -2,6 +2,7 @@
 
 #include "PropertyTable.h"
 #include "Window.h"
+#include "detail/Colors.h"
 
 #include <QPalette>
 #include <QTextEdit>
@@ -90,7 +91,7 @@ void TextArea::setBackgroundColor(Color color)
     if (!edit())
         return;
     QPalette palette = edit()->palette();
-    palette.setColor(QPalette::Base, QColor(color.red(), color.green(), color.blue()));
+    palette.setColor(QPalette::Base, detail::toQColor(color));
     edit()->setPalette(palette);
 }
 

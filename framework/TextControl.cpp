@@ -1,6 +1,7 @@
 #include "TextControl.h"
 
 #include "PropertyTable.h"
+#include "detail/Colors.h"
 
 #include <QApplication>
 #include <QFont>
@@ -97,8 +98,7 @@ void TextControl::applyStyle()
         return;
     w->setFont(styledFont());
 
-    const QColor color(
-        m_textColor.red(), m_textColor.green(), m_textColor.blue(), 255 - m_textColor.alpha());
+    const QColor color = detail::toQColor(m_textColor);
     QPalette palette = w->palette();
     palette.setColor(QPalette::Active, QPalette::WindowText, color);
     palette.setColor(QPalette::Inactive, QPalette::WindowText, color);

@@ -3,6 +3,7 @@
 #include "PropertyTable.h"
 #include "Runtime.h"
 #include "Window.h"
+#include "detail/Colors.h"
 #include "detail/KeyFilteringEdits.h"
 
 #include <QPalette>
@@ -83,7 +84,7 @@ void TextField::setBackgroundColor(Color color)
     if (!edit())
         return;
     QPalette palette = edit()->palette();
-    palette.setColor(QPalette::Base, QColor(color.red(), color.green(), color.blue()));
+    palette.setColor(QPalette::Base, detail::toQColor(color));
     edit()->setPalette(palette);
 }
 

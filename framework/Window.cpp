@@ -5,7 +5,9 @@
 #include "PaneChild.h"
 #include "PropertyTable.h"
 #include "Runtime.h"
+#include "detail/Colors.h"
 #include "detail/GuiThread.h"
+#include "detail/OpenWindows.h"
 #include "detail/WindowWidget.h"
 
 #include <QApplication>
@@ -95,11 +97,6 @@ bool anyOpenWindowVisible()
     const auto &open = openWindows();
     return std::any_of(
         open.begin(), open.end(), [](const auto &window) { return window->Visible(); });
-}
-
-QColor toQColor(Color c)
-{
-    return QColor(c.red(), c.green(), c.blue(), 255 - c.alpha());
 }
 
 // A side of a window as the toolkit gets it. No window system shows a side
@@ -606,10 +603,7 @@ void Window::applyFrame()
         content->setMaximumSize(detail::windowSide(s.maximumWidth),
                                 detail::windowSide(s.maximumHeight));
         s.widget->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-        const int menuHeight = s.widget->menuBarView() && s.menuBarVisible
-                                   ? s.widget->menuBarView()->sizeHint().height()
-                                   : 0;
-        top->resize(size.width(), size.height() + menuHeight);
+        resizeToClientArea();
     } else {
         content->setFixedSize(size);
         s.widget->layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -622,6 +616,16 @@ void Window::applyFrame()
     }
 }
 
+void Window::resizeToClientArea()
+{
+    auto &s = *m_state;
+    // The menu bar sits above the client area and adds to the window's height.
+    const int menuHeight = s.widget->menuBarView() && s.menuBarVisible
+                               ? s.widget->menuBarView()->sizeHint().height()
+                               : 0;
+    s.widget->resize(detail::windowSide(s.width), detail::windowSide(s.height) + menuHeight);
+}
+
 void Window::placeOnScreen()
 {
     auto &s = *m_state;
@@ -629,10 +633,7 @@ void Window::placeOnScreen()
         return;
     s.placed = true;
     if (s.resizeable) {
-        const int menuHeight = s.widget->menuBarView() && s.menuBarVisible
-                                   ? s.widget->menuBarView()->sizeHint().height()
-                                   : 0;
-        s.widget->resize(detail::windowSide(s.width), detail::windowSide(s.height) + menuHeight);
+        resizeToClientArea();
     } else {
         // A fixed size comes from the layout, which a hidden window has not yet applied.
         s.widget->layout()->activate();

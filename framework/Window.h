@@ -153,6 +153,7 @@ class Window : public Object
 
   private:
     void applyFrame();
+    void resizeToClientArea();
     void placeOnScreen();
     void finishTabOrder();
     void closeForGood();

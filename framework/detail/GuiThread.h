@@ -6,7 +6,5 @@ namespace fw::detail {
 void recordGuiThread();
 // Raises ThreadAccessingUIException when called off the GUI thread.
 void requireGuiThread(const char *operation);
-// Closes every open window without raising its events.
-void closeAllWindows();
 
 } // namespace fw::detail
