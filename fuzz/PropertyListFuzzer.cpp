@@ -19,7 +19,7 @@
 #include "framework/TextField.h"
 #include "framework/Timer.h"
 #include "framework/Window.h"
-#include "framework/detail/GuiThread.h"
+#include "framework/detail/OpenWindows.h"
 #include "framework/detail/WindowWidget.h"
 
 #include <QApplication>
