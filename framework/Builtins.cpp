@@ -7,7 +7,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace fw {
@@ -85,6 +84,19 @@ std::string groupThousands(const std::string &digits)
     return out;
 }
 
+// The text of a finite value with "." as its decimal point, whatever locale
+// the process runs in: the toolkit sets the locale from the environment, and a
+// comma written here could not be read back by Val.
+std::string toChars(double value, std::chars_format format, int precision)
+{
+    // Room for the 309 digits of the largest double, its sign, point and fraction.
+    std::string text(320 + static_cast<std::size_t>(precision), '\0');
+    const auto result =
+        std::to_chars(text.data(), text.data() + text.size(), value, format, precision);
+    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+    return text;
+}
+
 } // namespace
 
 std::string Str(double value)
@@ -95,14 +107,9 @@ std::string Str(double value)
         return value > 0 ? "∞" : "-∞";
     if (value == 0.0)
         return "0";
-    if (value == std::floor(value) && std::fabs(value) < 1e15) {
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.0f", value);
-        return buffer;
-    }
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7g", value);
-    return buffer;
+    if (value == std::floor(value) && std::fabs(value) < 1e15)
+        return toChars(value, std::chars_format::fixed, 0);
+    return toChars(value, std::chars_format::general, 7);
 }
 
 std::string Str(std::int64_t value)
@@ -113,13 +120,11 @@ std::string Str(std::int64_t value)
 std::string Format(double value, const std::string &mask)
 {
     const Mask m = parseMask(mask);
-    if (!std::isfinite(value))
-        return Str(value);
     if (m.percent)
         value *= 100.0;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", m.fractionDigits, std::fabs(value));
-    std::string text = buffer;
+    if (!std::isfinite(value))
+        return Str(value);
+    const std::string text = toChars(std::fabs(value), std::chars_format::fixed, m.fractionDigits);
     const auto point = text.find('.');
     std::string integer = text.substr(0, point);
     const std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);

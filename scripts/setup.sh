@@ -18,6 +18,8 @@ packages=(
     # The install test: the desktop entry's validator, and strace to watch the installed
     # program open its pictures.
     desktop-file-utils strace
+    # The locale tests: decimal commas, as German and French desktops have.
+    locales
 )
 
 missing=()
@@ -31,3 +33,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# The locale tests run the program under these; generated once, kept by the system.
+for locale in de_DE fr_FR; do
+    locale -a | grep -qx "$locale.utf8" || localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
+done
