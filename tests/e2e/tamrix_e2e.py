@@ -261,12 +261,40 @@ def case_windows(s, shots):
                       "not 0")
 
 
+def case_comma_locales(s, shots):
+    """Under German and French locales the fields and N read exactly as under "C": ".70",
+    ".80" and 266 for Bonett's first example (k 2, Type I error rate .10, power .95)."""
+    shown = {}
+    for locale in ("C", "de_DE.UTF-8", "fr_FR.UTF-8"):
+        os.environ["LC_ALL"] = locale
+        calculator = wait_for_calculator_by_itself(s)
+        menu_bar = measure_calculator(s, calculator)
+        settle(s, calculator, menu_bar)
+        # One step at a time, each awaited by its field: N need not change at every step.
+        for reach, steps, field in (("Tab Tab", 69, "null alpha"),
+                                    ("Tab Tab Tab", 79, "alternative alpha"),
+                                    ("Tab Tab", 1, "Type I error rate"), ("Tab Tab", 7, "power")):
+            s.keys(*reach.split())
+            for _ in range(steps):
+                before = s.pixels(calculator, *shift(FIELDS[field], menu_bar))
+                s.keys("Right")
+                s.wait_pixels(f"the {field} field did not change under {locale}", calculator,
+                              shift(FIELDS[field], menu_bar), lambda p: p != before)
+        shown[locale] = [s.pixels(calculator, *shift(rect, menu_bar)) for rect in
+                         (FIELDS["null alpha"], FIELDS["alternative alpha"], RESULT_NUMBER)]
+        s.keys("ctrl+q")
+        expect(s.wait_exit(f"Ctrl+Q under {locale}") == 0, f"Ctrl+Q under {locale} failed")
+        expect(shown[locale] == shown["C"],
+               f"under {locale} the alpha fields or N read otherwise than under C")
+
+
 CASES = {
     "splash_key": case_splash_key,
     "splash_click": case_splash_click,
     "splash_timer": case_splash_timer,
     "sliders": case_sliders,
     "windows": case_windows,
+    "comma_locales": case_comma_locales,
 }
 
 
