@@ -9,6 +9,7 @@
 #include "MakersNotice.h"
 #include "Startup.h"
 #include "core/SampleSize.h"
+#include "core/ValueTables.h"
 #include "framework/Builtins.h"
 #include "framework/Canvas.h"
 #include "framework/Label.h"
@@ -37,6 +38,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,10 +102,18 @@ void slideTo(fw::Slider &slider, std::int64_t target)
     ASSERT_EQ(slider.Value(), target) << slider.Name();
 }
 
-std::string expectedN(const ControlWnd &w)
+// The N for the sliders' positions (and r as typed, where given), taken from
+// the positions rather than from the window's fields: a fault in storing an
+// input must not also move the expected value.
+std::string expectedN(const ControlWnd &w, std::optional<double> typedR = std::nullopt)
 {
-    return fw::Str(
-        calc::sampleSize({.k = w.k, .r = w.r, .o = w.o, .Type1 = w.Type1, .Type2 = w.Type2}));
+    return fw::Str(calc::sampleSize({
+        .k = w.kSlider()->Value(),
+        .r = typedR.value_or(calc::alphaAt(w.rSlider()->Value())),
+        .o = calc::alphaAt(w.oSlider()->Value()),
+        .Type1 = calc::errorRateAt(w.Type1Slider()->Value()).quantile,
+        .Type2 = calc::powerAt(w.Type2Slider()->Value()).quantile,
+    }));
 }
 
 // The result panel is on screen and shows this N.
@@ -651,7 +661,7 @@ TEST_F(ControlWndTest, rEditTextIsReadBackWithinBounds)
         w->rEdit()->setText(c.typed);
         EXPECT_EQ(w->r, c.r);
         EXPECT_EQ(w->rEdit()->Text(), c.shown);
-        expectShown(*w, expectedN(*w));
+        expectShown(*w, expectedN(*w, c.r));
     }
 }
 

@@ -7,8 +7,6 @@
 #include "InfoWnd.h"
 #include "InformationText.h"
 #include "calculator/ControlWnd.h"
-#include "calculator/core/SampleSize.h"
-#include "framework/Builtins.h"
 #include "framework/Canvas.h"
 #include "framework/Handler.h"
 #include "framework/Label.h"
@@ -16,6 +14,7 @@
 #include "framework/PropertyList.h"
 #include "framework/Slider.h"
 #include "framework/TextArea.h"
+#include "framework/TextField.h"
 #include "framework/Timer.h"
 #include "framework/Window.h"
 
@@ -179,15 +178,13 @@ TEST_F(MissingPicturesTest, EveryWindowOpensAndWorks)
         EXPECT_EQ(canvas->Backdrop(), nullptr) << canvas->Name();
     EXPECT_FALSE(control->widget()->grab().isNull());
 
-    QTest::keyClick(control->kSlider()->widget(), Qt::Key_Right);
-    ASSERT_TRUE(control->nText()->Visible());
-    const double n = calc::sampleSize({.k = control->k,
-                                       .r = control->r,
-                                       .o = control->o,
-                                       .Type1 = control->Type1,
-                                       .Type2 = control->Type2});
-    EXPECT_EQ(control->nText()->Text(), fw::Str(n));
-    EXPECT_FALSE(control->nText()->Text().empty());
+    // Its activation sets the inputs from the sliders.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(control->widget()));
+    // r from .01 to .02, the other inputs at their lowest (k 2, .01, .20, .60).
+    QTest::keyClick(control->rSlider()->widget(), Qt::Key_Right);
+    EXPECT_TRUE(control->nText()->Visible());
+    EXPECT_EQ(control->rEdit()->Text(), ".02");
+    EXPECT_EQ(control->nText()->Text(), "91444");
 
     // The information button is a picture too; pressing where it should be still opens it.
     QTest::mouseClick(control->Canvas3()->widget(), Qt::LeftButton, {}, QPoint(10, 10));

@@ -21,6 +21,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
 #include <span>
 #include <stdexcept>
@@ -123,6 +124,15 @@ std::string inputOf(const std::string &line, char number)
     return line.substr(line.find_first_not_of(' ', 2));
 }
 
+// A number as the text writes it: "." is its decimal point whatever the locale.
+double decimalOf(const std::string &text)
+{
+    double value = 0.0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc())
+        throw std::invalid_argument("not a number: " + text);
+    return value;
+}
+
 double quantileOf(std::span<const calc::QuantileRow> table, const std::string &text)
 {
     for (const auto &row : table) {
@@ -148,14 +158,14 @@ TEST_F(InfoWndTest, WorkedExamplesAgreeWithTheCalculation)
         const std::size_t at = example.first;
         const calc::Inputs in{
             .k = std::stoll(inputOf(lines[at], '1')),
-            .r = std::stod(inputOf(lines[at + 1], '2')),
-            .o = std::stod(inputOf(lines[at + 2], '3')),
+            .r = decimalOf(inputOf(lines[at + 1], '2')),
+            .o = decimalOf(inputOf(lines[at + 2], '3')),
             .Type1 = quantileOf(calc::errorRates(), inputOf(lines[at + 3], '4')),
             .Type2 = quantileOf(calc::powers(), inputOf(lines[at + 4], '5')),
         };
         const std::string &answer = lines[at + 5];
         ASSERT_EQ(answer.rfind(answerPrefix, 0), 0u);
-        const double stated = std::stod(answer.substr(answerPrefix.size()));
+        const double stated = decimalOf(answer.substr(answerPrefix.size()));
         EXPECT_EQ(stated, example.expected);
         EXPECT_EQ(calc::sampleSize(in), stated);
     }

@@ -7,9 +7,10 @@
 #include "InfoWnd.h"
 #include "Pictures.h"
 #include "calculator/ControlWnd.h"
-#include "calculator/core/SampleSize.h"
-#include "framework/Builtins.h"
+#include "framework/Label.h"
 #include "framework/Picture.h"
+#include "framework/Slider.h"
+#include "framework/TextField.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -67,14 +68,13 @@ TEST_F(PicturesTest, WindowsWorkWithEveryPictureMissing)
     EXPECT_FALSE(control->widget()->grab().isNull());
 
     // The calculation still answers a slider move...
-    QTest::keyClick(control->oSlider()->widget(), Qt::Key_Right);
+    // Its activation sets the inputs from the sliders.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(control->widget()));
+    // r from .01 to .02, the other inputs at their lowest (k 2, .01, .20, .60).
+    QTest::keyClick(control->rSlider()->widget(), Qt::Key_Right);
     EXPECT_TRUE(control->nText()->Visible());
-    const double expected = calc::sampleSize({.k = control->k,
-                                              .r = control->r,
-                                              .o = control->o,
-                                              .Type1 = control->Type1,
-                                              .Type2 = control->Type2});
-    EXPECT_EQ(control->nText()->Text(), fw::Str(expected));
+    EXPECT_EQ(control->rEdit()->Text(), ".02");
+    EXPECT_EQ(control->nText()->Text(), "91444");
 
     // ...and the blank question-mark canvas still opens the information window.
     QTest::mouseClick(control->Canvas3()->widget(), Qt::LeftButton, {}, QPoint(5, 5));
