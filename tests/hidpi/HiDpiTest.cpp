@@ -69,6 +69,33 @@ QImage doubledFile(const char *name)
         .convertToFormat(QImage::Format_ARGB32);
 }
 
+// How many pixels of two same-sized pictures differ by more than a lossy
+// conversion could make them: opaque pixels must match exactly, partly
+// transparent ones within one step a channel once both are premultiplied. A
+// QPixmap holds its picture premultiplied, and Qt rounds the way there and
+// back differently on different SIMD paths.
+int pixelsApart(const QImage &a, const QImage &b)
+{
+    const QImage left = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage right = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (left.size() != right.size())
+        return left.width() * left.height();
+    const auto near = [](int x, int y) { return x - y <= 1 && y - x <= 1; };
+    int apart = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb p = left.pixel(x, y);
+            const QRgb q = right.pixel(x, y);
+            const bool same = qAlpha(p) == 255 || qAlpha(q) == 255
+                                  ? p == q
+                                  : near(qAlpha(p), qAlpha(q)) && near(qRed(p), qRed(q)) &&
+                                        near(qGreen(p), qGreen(q)) && near(qBlue(p), qBlue(q));
+            apart += same ? 0 : 1;
+        }
+    }
+    return apart;
+}
+
 class HiDpiTest : public AppFixture
 {
   protected:
@@ -114,9 +141,17 @@ TEST_F(HiDpiTest, ScreenIsDoubleAndEveryPictureIsTheDoubleFile)
         EXPECT_EQ(loaded->Width(), picture.size.width());
         EXPECT_EQ(loaded->Height(), picture.size.height());
         EXPECT_EQ(loaded->pixmap().size(), picture.size * 2);
-        EXPECT_TRUE(loaded->pixmap().toImage().convertToFormat(QImage::Format_ARGB32) ==
-                    doubledFile(picture.file))
+        EXPECT_EQ(pixelsApart(loaded->pixmap().toImage(), doubledFile(picture.file)), 0)
             << "not the @2x file's pixels";
+
+        // The comparison tells the double file from the normal picture scaled up.
+        const QImage normal(
+            QStringLiteral(TAMRIX_TEST_RESOURCES "/%1.png").arg(QLatin1String(picture.file)));
+        EXPECT_GT(
+            pixelsApart(
+                normal.scaled(picture.size * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                doubledFile(picture.file)),
+            0);
     }
 }
 
