@@ -264,28 +264,34 @@ def case_windows(s, shots):
 def case_comma_locales(s, shots):
     """Under German and French locales the fields and N read exactly as under "C": ".70",
     ".80" and 266 for Bonett's first example (k 2, Type I error rate .10, power .95)."""
-    shown = {}
+    moves = (("Tab Tab", 69, "null alpha"), ("Tab Tab Tab", 79, "alternative alpha"),
+             ("Tab Tab", 1, "Type I error rate"), ("Tab Tab", 7, "power"))
+    shown = None
     for locale in ("C", "de_DE.UTF-8", "fr_FR.UTF-8"):
         os.environ["LC_ALL"] = locale
         calculator = wait_for_calculator_by_itself(s)
         menu_bar = measure_calculator(s, calculator)
         settle(s, calculator, menu_bar)
-        # One step at a time, each awaited by its field: N need not change at every step.
-        for reach, steps, field in (("Tab Tab", 69, "null alpha"),
-                                    ("Tab Tab Tab", 79, "alternative alpha"),
-                                    ("Tab Tab", 1, "Type I error rate"), ("Tab Tab", 7, "power")):
+        rects = [shift(FIELDS[f], menu_bar) for f in ("null alpha", "alternative alpha")]
+        rects.append(shift(RESULT_NUMBER, menu_bar))
+        for reach, steps, field in moves:
+            if shown:  # the reference is known: all keys at once, then compare
+                s.keys(*reach.split(), *["Right"] * steps)
+                continue
             s.keys(*reach.split())
-            for _ in range(steps):
+            for _ in range(steps):  # each step awaited by its field: N may not change
                 before = s.pixels(calculator, *shift(FIELDS[field], menu_bar))
                 s.keys("Right")
-                s.wait_pixels(f"the {field} field did not change under {locale}", calculator,
+                s.wait_pixels(f"the {field} field did not change", calculator,
                               shift(FIELDS[field], menu_bar), lambda p: p != before)
-        shown[locale] = [s.pixels(calculator, *shift(rect, menu_bar)) for rect in
-                         (FIELDS["null alpha"], FIELDS["alternative alpha"], RESULT_NUMBER)]
+        if shown:
+            for rect, reference in zip(rects, shown):
+                s.wait_pixels(f"under {locale} the alpha fields or N did not read as under C",
+                              calculator, rect, lambda p: p == reference)
+        else:
+            shown = [s.pixels(calculator, *rect) for rect in rects]
         s.keys("ctrl+q")
         expect(s.wait_exit(f"Ctrl+Q under {locale}") == 0, f"Ctrl+Q under {locale} failed")
-        expect(shown[locale] == shown["C"],
-               f"under {locale} the alpha fields or N read otherwise than under C")
 
 
 CASES = {
