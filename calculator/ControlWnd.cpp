@@ -1,11 +1,9 @@
 #include "ControlWnd.h"
 
-#include "AboutWnd.h"
-#include "InfoWnd.h"
-#include "LayoutLists.h"
-#include "MakersNotice.h"
-#include "Menu.h"
-#include "Pictures.h"
+#include "common/LayoutLists.h"
+#include "common/MakersNotice.h"
+#include "common/Menu.h"
+#include "common/Pictures.h"
 #include "core/SampleSize.h"
 #include "core/ValueTables.h"
 #include "framework/Builtins.h"
@@ -266,6 +264,8 @@ void ControlWnd::registerClass()
 {
     fw::RuntimeRegisterEvents(kQualifiedName,
                               {"Activate", "Close", "CreateControls", "EnableMenuItems", "Layout"});
+    fw::RuntimeRegisterWindowClass(kQualifiedName,
+                                   []() -> std::shared_ptr<fw::Window> { return instance(); });
 }
 
 std::vector<std::pair<std::string, std::string>> ControlWnd::storedLists()
@@ -490,7 +490,7 @@ void ControlWnd::Type2Slider_ValueChanged(fw::Slider &)
 
 bool ControlWnd::Canvas3_MouseDown(fw::Canvas &, std::int64_t, std::int64_t)
 {
-    InfoWnd::instance()->Show();
+    fw::RuntimeImplicitInstance(kInfoWndClass)->Show();
     return false;
 }
 
@@ -501,7 +501,7 @@ void ControlWnd::Event_Close()
 
 void ControlWnd::Event_Activate()
 {
-    AboutWnd::instance()->Hide();
+    fw::RuntimeImplicitInstance(kAboutWndClass)->Hide();
     // The inputs follow the sliders as they stand, exactly as the slider
     // handlers would store them; the first time that is their lowest positions.
     k = kSlider()->Value();

@@ -1,8 +1,8 @@
 #include "InfoWnd.h"
 
 #include "InformationText.h"
-#include "LayoutLists.h"
-#include "Menu.h"
+#include "common/LayoutLists.h"
+#include "common/Menu.h"
 #include "framework/PropertyList.h"
 #include "framework/Runtime.h"
 
@@ -90,6 +90,8 @@ void InfoWnd::registerClass()
 {
     fw::RuntimeRegisterEvents(kQualifiedName,
                               {"Layout", "CreateControls", "EnableMenuItems", "Open"});
+    fw::RuntimeRegisterWindowClass(kQualifiedName,
+                                   []() -> std::shared_ptr<fw::Window> { return instance(); });
 }
 
 std::vector<std::pair<std::string, std::string>> InfoWnd::storedLists()

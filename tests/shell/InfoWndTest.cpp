@@ -6,11 +6,11 @@
 
 #include "InfoWnd.h"
 #include "InformationText.h"
-#include "Menu.h"
 #include "Tamrix.h"
 #include "calculator/ControlWnd.h"
 #include "calculator/core/SampleSize.h"
 #include "calculator/core/ValueTables.h"
+#include "common/Menu.h"
 #include "framework/MenuBar.h"
 
 #include <gmock/gmock.h>

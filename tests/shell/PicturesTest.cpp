@@ -5,9 +5,9 @@
 
 #include "AboutWnd.h"
 #include "InfoWnd.h"
-#include "Pictures.h"
 #include "calculator/ControlWnd.h"
 #include "calculator/core/SampleSize.h"
+#include "common/Pictures.h"
 #include "framework/Builtins.h"
 #include "framework/Picture.h"
 
