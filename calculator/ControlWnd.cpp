@@ -18,7 +18,6 @@ namespace tamrix {
 
 namespace {
 
-constexpr fw::Color kDarkRed{0x00, 0x00, 0xC8, 0x00};
 constexpr fw::Color kPanelGrey{0xE6, 0xE6, 0xE6, 0x00};
 constexpr fw::Color kPanelLightEdge{0xB3, 0xB3, 0xB3, 0x00};
 constexpr fw::Color kPanelDarkEdge{0x99, 0x99, 0x99, 0x00};
@@ -294,6 +293,9 @@ void ControlWnd::CreateControls0()
         const ControlRow &row = rows[i];
         const std::string name = row.name();
         AddControl(name, make(*this, row.kind));
+        // Each step after registration fetches the control afresh by name;
+        // where a step needs nothing of it, the fetch stays for its class
+        // check, which raises on a control registered under the wrong class.
         lookUp(*this, row.kind, name);
         if (row.backdrop) {
             ControlByName<fw::Canvas>(name)->setBackdrop(row.backdrop());

@@ -14,7 +14,6 @@ namespace tamrix {
 namespace {
 
 constexpr fw::Color kSplashYellow{0x00, 0xFD, 0xFF, 0x00};
-constexpr fw::Color kDarkRed{0x00, 0x00, 0xC8, 0x00};
 
 const std::string &windowList()
 {
