@@ -30,6 +30,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QTemporaryDir>
 #include <QTest>
@@ -785,8 +786,17 @@ TEST_F(ControlWndTest, QuestionMarkOpensOneInformationWindow)
     EXPECT_EQ(fw::Window::GetImplicitWindow(tamrix::InfoWnd::kQualifiedName), info);
     EXPECT_EQ(shownInformationWindows(), 1);
 
-    // The press is left for the window too.
-    EXPECT_FALSE(w->Canvas3_MouseDown(*w->Canvas3(), 1, 1));
+    // The press is left for the window too: the canvas does not accept it.
+    QWidget *canvas = w->Canvas3()->widget();
+    QMouseEvent press(QEvent::MouseButtonPress,
+                      QPointF(1, 1),
+                      canvas->mapToGlobal(QPointF(1, 1)),
+                      Qt::LeftButton,
+                      Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(canvas, &press);
+    EXPECT_FALSE(press.isAccepted());
+    EXPECT_EQ(shownInformationWindows(), 1);
 }
 
 TEST_F(ControlWndTest, QuestionMarkWorksWithoutItsPicture)
