@@ -1,11 +1,9 @@
 #include "ControlWnd.h"
 
-#include "AboutWnd.h"
-#include "InfoWnd.h"
-#include "LayoutLists.h"
-#include "MakersNotice.h"
-#include "Menu.h"
-#include "Pictures.h"
+#include "common/LayoutLists.h"
+#include "common/MakersNotice.h"
+#include "common/Menu.h"
+#include "common/Pictures.h"
 #include "core/SampleSize.h"
 #include "core/ValueTables.h"
 #include "framework/Builtins.h"
@@ -20,7 +18,6 @@ namespace tamrix {
 
 namespace {
 
-constexpr fw::Color kDarkRed{0x00, 0x00, 0xC8, 0x00};
 constexpr fw::Color kPanelGrey{0xE6, 0xE6, 0xE6, 0x00};
 constexpr fw::Color kPanelLightEdge{0xB3, 0xB3, 0xB3, 0x00};
 constexpr fw::Color kPanelDarkEdge{0x99, 0x99, 0x99, 0x00};
@@ -266,6 +263,8 @@ void ControlWnd::registerClass()
 {
     fw::RuntimeRegisterEvents(kQualifiedName,
                               {"Activate", "Close", "CreateControls", "EnableMenuItems", "Layout"});
+    fw::RuntimeRegisterWindowClass(kQualifiedName,
+                                   []() -> std::shared_ptr<fw::Window> { return instance(); });
 }
 
 std::vector<std::pair<std::string, std::string>> ControlWnd::storedLists()
@@ -294,6 +293,9 @@ void ControlWnd::CreateControls0()
         const ControlRow &row = rows[i];
         const std::string name = row.name();
         AddControl(name, make(*this, row.kind));
+        // Each step after registration fetches the control afresh by name;
+        // where a step needs nothing of it, the fetch stays for its class
+        // check, which raises on a control registered under the wrong class.
         lookUp(*this, row.kind, name);
         if (row.backdrop) {
             ControlByName<fw::Canvas>(name)->setBackdrop(row.backdrop());
@@ -490,7 +492,7 @@ void ControlWnd::Type2Slider_ValueChanged(fw::Slider &)
 
 bool ControlWnd::Canvas3_MouseDown(fw::Canvas &, std::int64_t, std::int64_t)
 {
-    InfoWnd::instance()->Show();
+    fw::RuntimeImplicitInstance(kInfoWndClass)->Show();
     return false;
 }
 
@@ -501,7 +503,7 @@ void ControlWnd::Event_Close()
 
 void ControlWnd::Event_Activate()
 {
-    AboutWnd::instance()->Hide();
+    fw::RuntimeImplicitInstance(kAboutWndClass)->Hide();
     // The inputs follow the sliders as they stand, exactly as the slider
     // handlers would store them; the first time that is their lowest positions.
     k = kSlider()->Value();

@@ -8,8 +8,11 @@
 // its text into the paired read-only field and calls DoIt; DoIt hands the five
 // fields to calc::sampleSize, shows the result panel and puts N into nText.
 // Every control and menu item is reached through the accessor of its name.
+// The splash and information windows are the shell's, a layer above: they are
+// reached by class name through the runtime's class table, which start-up fills.
 
-#include "MenuItemAccessors.h"
+#include "common/MenuItemAccessors.h"
+#include "common/WindowClassNames.h"
 #include "framework/Canvas.h"
 #include "framework/Label.h"
 #include "framework/Rectangle.h"
@@ -28,7 +31,7 @@ namespace tamrix {
 class ControlWnd : public fw::Window, public MenuItemAccessors<ControlWnd>
 {
   public:
-    static constexpr const char *kQualifiedName = "ControlWnd.ControlWnd";
+    static constexpr const char *kQualifiedName = kControlWndClass;
 
     // The open calculator window, built (and shown) when none is open.
     static std::shared_ptr<ControlWnd> instance();

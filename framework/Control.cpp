@@ -4,6 +4,7 @@
 #include "RuntimeException.h"
 #include "Window.h"
 #include "detail/GuiThread.h"
+#include "detail/ToolkitInt.h"
 
 #include <QWidget>
 
@@ -190,26 +191,16 @@ void Control::updateGeometry()
 {
     if (!m_widget)
         return;
-    // The toolkit keeps geometry in int and adds place and size up, and paints
-    // a control's whole outline: whatever a list asks for is held to what a
-    // window can show (X11 coordinates are 16-bit), where neither overflows
-    // nor takes the painter minutes.
-    static constexpr std::int64_t kLargestSide = 32000;
-    const auto place = [](std::int64_t v) {
-        return std::clamp<std::int64_t>(v, -kLargestSide, kLargestSide);
-    };
-    const auto extent = [](std::int64_t v) { return std::clamp<std::int64_t>(v, 0, kLargestSide); };
-    std::int64_t x = place(m_left);
-    std::int64_t y = place(m_top);
+    // Whatever a list asks for is held to what a window can show.
+    using detail::toolkitPlace;
+    int x = toolkitPlace(m_left);
+    int y = toolkitPlace(m_top);
     // Left and Top are window coordinates; the widget sits in its container's.
     if (auto outer = container()) {
-        x = place(x - place(outer->Left()));
-        y = place(y - place(outer->Top()));
+        x = toolkitPlace(std::int64_t{x} - toolkitPlace(outer->Left()));
+        y = toolkitPlace(std::int64_t{y} - toolkitPlace(outer->Top()));
     }
-    m_widget->setGeometry(static_cast<int>(x),
-                          static_cast<int>(y),
-                          static_cast<int>(extent(m_width)),
-                          static_cast<int>(extent(m_height)));
+    m_widget->setGeometry(x, y, detail::toolkitSide(m_width), detail::toolkitSide(m_height));
     geometryChanged();
 }
 

@@ -75,7 +75,8 @@ class Control : public Object
     std::shared_ptr<Control> container() const { return m_container.lock(); }
     void placeInside(const std::string &containerName);
 
-    // Window coordinates of the control's top-left corner, from its widget.
+    // The toolkit widget that shows the control, for the layer and for tests
+    // that drive it; the program's own code never reaches past the control.
     QWidget *widget() const { return m_widget; }
     // Moves the control when its window's size changes, by its locks.
     void followWindowResize(std::int64_t dw, std::int64_t dh);

@@ -4,6 +4,7 @@
 #include "Object.h"
 #include "PropertyTable.h"
 #include "RuntimeException.h"
+#include "detail/IgnoringCase.h"
 
 #include <algorithm>
 #include <bit>
@@ -69,7 +70,7 @@ class ListReader
             m_entryStart = m_pos;
             ++m_entry;
             m_name = readName();
-            if (equalsIgnoringCase(m_name, "InitialParent"))
+            if (detail::sameIgnoringCase(m_name, "InitialParent"))
                 placeInside(readString());
             else
                 assign();
@@ -85,15 +86,6 @@ class ListReader
         throw PropertyListException("layout list for " + std::string(m_target.className()) + ", " +
                                     entry + " at byte offset " + std::to_string(m_entryStart) +
                                     ": " + what);
-    }
-
-    static bool equalsIgnoringCase(std::string_view a, std::string_view b)
-    {
-        return a.size() == b.size() &&
-               std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                   return std::tolower(static_cast<unsigned char>(x)) ==
-                          std::tolower(static_cast<unsigned char>(y));
-               });
     }
 
     std::string readName()

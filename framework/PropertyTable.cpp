@@ -1,21 +1,13 @@
 #include "PropertyTable.h"
 
+#include "detail/IgnoringCase.h"
+
 #include <algorithm>
 #include <cctype>
 
 namespace fw {
 
-namespace {
-
-bool sameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-} // namespace
+using detail::sameIgnoringCase;
 
 const char *propertyTypeName(PropertyType type)
 {

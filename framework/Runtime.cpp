@@ -28,6 +28,7 @@ struct RuntimeState
     double release = 0.0;
     std::shared_ptr<Application> appObject;
     std::map<std::string, std::set<std::string>> events;
+    std::map<std::string, ImplicitInstanceAccessor> windowClasses;
     std::vector<std::function<void()>> finalizers;
     int exitStatus = 0;
     bool startupFailed = false;
@@ -241,6 +242,21 @@ bool RuntimeIsEventHandled(const std::string &qualifiedClassName, const std::str
     const auto &events = state().events;
     auto found = events.find(qualifiedClassName);
     return found != events.end() && found->second.count(eventName) > 0;
+}
+
+void RuntimeRegisterWindowClass(const std::string &qualifiedClassName,
+                                ImplicitInstanceAccessor accessor)
+{
+    state().windowClasses[qualifiedClassName] = accessor;
+}
+
+std::shared_ptr<Window> RuntimeImplicitInstance(const std::string &qualifiedClassName)
+{
+    const auto &classes = state().windowClasses;
+    auto found = classes.find(qualifiedClassName);
+    if (found == classes.end() || !found->second)
+        throw NilObjectException("no window class registered as '" + qualifiedClassName + "'");
+    return found->second();
 }
 
 void Quit(int code)

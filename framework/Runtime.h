@@ -20,6 +20,7 @@
 namespace fw {
 
 class Application;
+class Window;
 
 // The guard's shape: call function(argument); return the RuntimeException it
 // raised, or nothing.
@@ -73,6 +74,17 @@ std::shared_ptr<Application> GetAppObject();
 void RuntimeRegisterEvents(const std::string &qualifiedClassName, std::vector<std::string> events);
 bool RuntimeIsEventHandled(const std::string &qualifiedClassName, const std::string &eventName,
                            bool ownHandlers = true);
+
+// The class table: a window class registers, under its qualified name, the
+// accessor of its implicit instance. Code that may not include a class's
+// header (a library below it) reaches the class's window by name through it.
+using ImplicitInstanceAccessor = std::shared_ptr<Window> (*)();
+void RuntimeRegisterWindowClass(const std::string &qualifiedClassName,
+                                ImplicitInstanceAccessor accessor);
+// The implicit instance of the class registered under the name, built when
+// none is open, as the class's own accessor does. A name no class was
+// registered under raises NilObjectException.
+std::shared_ptr<Window> RuntimeImplicitInstance(const std::string &qualifiedClassName);
 
 // Ends the event loop; the process exits with this code.
 void Quit(int code = 0);

@@ -3,6 +3,7 @@
 #include "PropertyTable.h"
 #include "Runtime.h"
 #include "Window.h"
+#include "detail/ToolkitInt.h"
 
 #include <QSlider>
 
@@ -11,16 +12,7 @@
 
 namespace fw {
 
-namespace {
-
-// A list's 64-bit value as the toolkit's int, held at its ends rather than wrapped.
-int toolkitInt(std::int64_t value)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-} // namespace
+using detail::toolkitInt;
 
 Slider::Slider(fw::Window &window)
     : Control(window, new QSlider(Qt::Horizontal, window.contentWidget()))

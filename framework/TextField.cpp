@@ -5,6 +5,7 @@
 #include "Window.h"
 #include "detail/Colors.h"
 #include "detail/KeyFilteringEdits.h"
+#include "detail/ToolkitInt.h"
 
 #include <QPalette>
 
@@ -104,9 +105,7 @@ void TextField::setMaximumCharactersAllowed(std::int64_t count)
 {
     if (edit())
         // Held at the toolkit's int: wrapped, a huge limit could allow no text at all.
-        edit()->setMaxLength(count > 0 ? static_cast<int>(std::min<std::int64_t>(
-                                             count, std::numeric_limits<int>::max()))
-                                       : 32767);
+        edit()->setMaxLength(count > 0 ? detail::toolkitInt(count) : 32767);
 }
 
 void TextField::setTabStop(bool on)

@@ -3,6 +3,7 @@
 #include "PropertyTable.h"
 #include "Runtime.h"
 #include "detail/GuiThread.h"
+#include "detail/ToolkitInt.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -84,8 +85,7 @@ void Timer::restart()
         return;
     m_timer->setSingleShot(m_runMode == 1);
     // Held at the toolkit's longest period: wrapped, a long one would fire at once.
-    m_timer->start(
-        static_cast<int>(std::clamp<std::int64_t>(m_period, 0, std::numeric_limits<int>::max())));
+    m_timer->start(detail::toolkitInt(std::max<std::int64_t>(m_period, 0)));
 }
 
 } // namespace fw

@@ -8,6 +8,7 @@
 #include "detail/Colors.h"
 #include "detail/GuiThread.h"
 #include "detail/OpenWindows.h"
+#include "detail/ToolkitInt.h"
 #include "detail/WindowWidget.h"
 
 #include <QApplication>
@@ -97,15 +98,6 @@ bool anyOpenWindowVisible()
     const auto &open = openWindows();
     return std::any_of(
         open.begin(), open.end(), [](const auto &window) { return window->Visible(); });
-}
-
-// A side of a window as the toolkit gets it. No window system shows a side
-// beyond 32000 pixels (X11 coordinates are 16-bit), and a larger one would
-// only cost its screen image in memory and overflow when the menu bar is added.
-int windowSide(std::int64_t pixels)
-{
-    constexpr std::int64_t kLargestSide = 32000;
-    return static_cast<int>(std::clamp<std::int64_t>(pixels, 0, kLargestSide));
 }
 
 } // namespace
@@ -596,12 +588,12 @@ void Window::applyFrame()
     top->setWindowTitle(QString::fromStdString(s.title));
 
     QWidget *content = s.widget->content();
-    const QSize size(detail::windowSide(s.width), detail::windowSide(s.height));
+    const QSize size(detail::toolkitSide(s.width), detail::toolkitSide(s.height));
     if (s.resizeable) {
-        content->setMinimumSize(detail::windowSide(s.minimumWidth),
-                                detail::windowSide(s.minimumHeight));
-        content->setMaximumSize(detail::windowSide(s.maximumWidth),
-                                detail::windowSide(s.maximumHeight));
+        content->setMinimumSize(detail::toolkitSide(s.minimumWidth),
+                                detail::toolkitSide(s.minimumHeight));
+        content->setMaximumSize(detail::toolkitSide(s.maximumWidth),
+                                detail::toolkitSide(s.maximumHeight));
         s.widget->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         resizeToClientArea();
     } else {
@@ -623,7 +615,7 @@ void Window::resizeToClientArea()
     const int menuHeight = s.widget->menuBarView() && s.menuBarVisible
                                ? s.widget->menuBarView()->sizeHint().height()
                                : 0;
-    s.widget->resize(detail::windowSide(s.width), detail::windowSide(s.height) + menuHeight);
+    s.widget->resize(detail::toolkitSide(s.width), detail::toolkitSide(s.height) + menuHeight);
 }
 
 void Window::placeOnScreen()

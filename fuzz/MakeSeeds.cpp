@@ -7,9 +7,9 @@
 
 #include "AboutWnd.h"
 #include "InfoWnd.h"
-#include "LayoutLists.h"
 #include "Startup.h"
 #include "calculator/ControlWnd.h"
+#include "common/LayoutLists.h"
 #include "framework/Canvas.h"
 #include "framework/Label.h"
 #include "framework/PropertyList.h"

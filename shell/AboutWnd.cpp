@@ -1,10 +1,10 @@
 #include "AboutWnd.h"
 
-#include "LayoutLists.h"
-#include "MakersNotice.h"
-#include "Pictures.h"
 #include "_wrapper_Timer1.h"
 #include "calculator/ControlWnd.h"
+#include "common/LayoutLists.h"
+#include "common/MakersNotice.h"
+#include "common/Pictures.h"
 #include "framework/Handler.h"
 #include "framework/PropertyList.h"
 #include "framework/Runtime.h"
@@ -14,7 +14,6 @@ namespace tamrix {
 namespace {
 
 constexpr fw::Color kSplashYellow{0x00, 0xFD, 0xFF, 0x00};
-constexpr fw::Color kDarkRed{0x00, 0x00, 0xC8, 0x00};
 
 const std::string &windowList()
 {
@@ -91,6 +90,8 @@ std::shared_ptr<AboutWnd> AboutWnd::instance()
 void AboutWnd::registerClass()
 {
     fw::RuntimeRegisterEvents(kQualifiedName, {"Layout", "CreateControls", "KeyDown", "MouseDown"});
+    fw::RuntimeRegisterWindowClass(kQualifiedName,
+                                   []() -> std::shared_ptr<fw::Window> { return instance(); });
 }
 
 std::vector<std::pair<std::string, std::string>> AboutWnd::storedLists()

@@ -5,6 +5,7 @@
 // and at once a key or mouse press in it, hides it and shows the calculator
 // window. The program never closes it nor stops the timer.
 
+#include "common/WindowClassNames.h"
 #include "framework/Canvas.h"
 #include "framework/Label.h"
 #include "framework/Timer.h"
@@ -20,7 +21,7 @@ namespace tamrix {
 class AboutWnd : public fw::Window
 {
   public:
-    static constexpr const char *kQualifiedName = "AboutWnd.AboutWnd";
+    static constexpr const char *kQualifiedName = kAboutWndClass;
 
     // The open splash window, built (and shown) when none is open.
     static std::shared_ptr<AboutWnd> instance();

@@ -1,17 +1,14 @@
 #include "InfoWnd.h"
 
 #include "InformationText.h"
-#include "LayoutLists.h"
-#include "Menu.h"
+#include "common/LayoutLists.h"
+#include "common/Menu.h"
 #include "framework/PropertyList.h"
 #include "framework/Runtime.h"
 
 namespace tamrix {
 
 namespace {
-
-using fw::ByteEnum;
-using fw::Enum;
 
 const std::string &windowList()
 {
@@ -28,54 +25,15 @@ const std::string &windowList()
 
 const std::string &editField1List()
 {
-    static const std::string list = fw::encodePropertyList({
-        {"Name", "EditField1"},
-        {"Index", kNoControlIndex},
-        {"Left", -1},
-        {"Top", -1},
-        {"Width", 452},
-        {"Height", 375},
-        {"LockLeft", true},
-        {"LockTop", true},
-        {"LockRight", true},
-        {"LockBottom", true},
-        {"TabIndex", 0},
-        {"TabPanelIndex", 0},
-        {"TabStop", true},
-        {"AllowAutoDeactivate", false},
-        {"BackgroundColor", kWhite},
-        {"HasBorder", true},
-        {"Enabled", true},
-        {"Format", ""},
-        {"Tooltip", ""},
-        {"HideSelection", true},
-        {"LineHeight", 0.0},
-        {"LineSpacing", 1.0},
-        {"Multiline", true},
-        {"HasHorizontalScrollbar", false},
-        {"HasVerticalScrollbar", true},
-        {"AllowStyledText", true},
-        {"TextColor", kBlack},
-        {"Transparent", true},
-        {"AllowFocusRing", false},
-        {"Visible", true},
-        {"Bold", false},
-        {"Italic", false},
-        {"FontName", "System"},
-        {"FontSize", 0.0f},
-        {"FontUnit", ByteEnum{0}},
-        {"Underline", false},
-        {"Value", std::string(InformationText())},
-        {"AllowTabs", false},
-        {"TextAlignment", Enum{0}},
-        {"AllowSpellChecking", false},
-        {"MaximumCharactersAllowed", 0},
-        {"ValidationMask", ""},
-        {"ReadOnly", false},
-        {"DataSource", ""},
-        {"DataField", ""},
-        {"InitialParent", ""},
-    });
+    static const std::string list = fw::encodePropertyList(textAreaRows({
+        .Name = "EditField1",
+        .Left = -1,
+        .Top = -1,
+        .Width = 452,
+        .Height = 375,
+        .TabIndex = 0,
+        .Value = std::string(InformationText()),
+    }));
     return list;
 }
 
@@ -90,6 +48,8 @@ void InfoWnd::registerClass()
 {
     fw::RuntimeRegisterEvents(kQualifiedName,
                               {"Layout", "CreateControls", "EnableMenuItems", "Open"});
+    fw::RuntimeRegisterWindowClass(kQualifiedName,
+                                   []() -> std::shared_ptr<fw::Window> { return instance(); });
 }
 
 std::vector<std::pair<std::string, std::string>> InfoWnd::storedLists()

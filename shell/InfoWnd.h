@@ -4,7 +4,8 @@
 // shows itself when it opens and enables the Window menu's two items; closing
 // it ends nothing but the window.
 
-#include "MenuItemAccessors.h"
+#include "common/MenuItemAccessors.h"
+#include "common/WindowClassNames.h"
 #include "framework/TextArea.h"
 #include "framework/Window.h"
 
@@ -18,7 +19,7 @@ namespace tamrix {
 class InfoWnd : public fw::Window, public MenuItemAccessors<InfoWnd>
 {
   public:
-    static constexpr const char *kQualifiedName = "InfoWnd.InfoWnd";
+    static constexpr const char *kQualifiedName = kInfoWndClass;
 
     // The open information window, built when none is open.
     static std::shared_ptr<InfoWnd> instance();

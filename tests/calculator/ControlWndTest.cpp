@@ -6,8 +6,8 @@
 #include "AboutWnd.h"
 #include "AppFixture.h"
 #include "InfoWnd.h"
-#include "MakersNotice.h"
 #include "Startup.h"
+#include "common/MakersNotice.h"
 #include "core/SampleSize.h"
 #include "core/ValueTables.h"
 #include "framework/Builtins.h"
@@ -31,6 +31,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QTemporaryDir>
 #include <QTest>
@@ -795,8 +796,17 @@ TEST_F(ControlWndTest, QuestionMarkOpensOneInformationWindow)
     EXPECT_EQ(fw::Window::GetImplicitWindow(tamrix::InfoWnd::kQualifiedName), info);
     EXPECT_EQ(shownInformationWindows(), 1);
 
-    // The press is left for the window too.
-    EXPECT_FALSE(w->Canvas3_MouseDown(*w->Canvas3(), 1, 1));
+    // The press is left for the window too: the canvas does not accept it.
+    QWidget *canvas = w->Canvas3()->widget();
+    QMouseEvent press(QEvent::MouseButtonPress,
+                      QPointF(1, 1),
+                      canvas->mapToGlobal(QPointF(1, 1)),
+                      Qt::LeftButton,
+                      Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(canvas, &press);
+    EXPECT_FALSE(press.isAccepted());
+    EXPECT_EQ(shownInformationWindows(), 1);
 }
 
 TEST_F(ControlWndTest, QuestionMarkWorksWithoutItsPicture)

@@ -5,9 +5,9 @@
 
 #include "AboutWnd.h"
 #include "AppFixture.h"
-#include "Pictures.h"
 #include "Startup.h"
 #include "calculator/ControlWnd.h"
+#include "common/Pictures.h"
 #include "framework/Canvas.h"
 #include "framework/Picture.h"
 #include "framework/Window.h"

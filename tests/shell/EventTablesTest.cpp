@@ -1,5 +1,8 @@
 // Which window events each window class takes: the layer raises only these,
 // so a missing entry silently drops a behaviour and an extra one adds one.
+// Every taken event but InfoWnd's Open is also caught by a behaviour test when
+// dropped; Open changes nothing while the window's list builds it visible, so
+// this table is its guard, and the guard against events a class must not take.
 
 #include "ShellTest.h"
 

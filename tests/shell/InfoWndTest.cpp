@@ -6,16 +6,20 @@
 
 #include "InfoWnd.h"
 #include "InformationText.h"
-#include "Menu.h"
 #include "Tamrix.h"
 #include "calculator/ControlWnd.h"
 #include "calculator/core/SampleSize.h"
 #include "calculator/core/ValueTables.h"
+#include "common/Menu.h"
 #include "framework/MenuBar.h"
+#include "framework/detail/WindowWidget.h"
 
 #include <gmock/gmock.h>
 
+#include <QAction>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 #include <QTextEdit>
@@ -198,9 +202,10 @@ TEST_F(InfoWndTest, EditsAreGoneAfterReopeningAndClosingEndsNothing)
     EXPECT_EQ(reopened->EditField1()->Text(), tamrix::InformationText());
 }
 
-TEST_F(InfoWndTest, EnablesOnlyTheWindowMenuCommands)
+TEST_F(InfoWndTest, OpeningAMenuEnablesOnlyTheWindowMenuCommands)
 {
     auto info = InfoWnd::instance();
+    ASSERT_TRUE(onScreen(*info));
     auto bar = tamrix::Menu::instance();
     std::vector<std::shared_ptr<fw::MenuItem>> all;
     std::function<void(const fw::MenuItem &)> collect = [&](const fw::MenuItem &parent) {
@@ -211,16 +216,38 @@ TEST_F(InfoWndTest, EnablesOnlyTheWindowMenuCommands)
     };
     collect(*bar);
     ASSERT_EQ(all.size(), 14u);
-    for (const auto &item : all)
-        item->setEnabled(false);
+    // Everything off but the three menus, so that the Window menu can open.
+    const auto isTopMenu = [](const std::string &name) {
+        return name == "FileMenu" || name == "EditMenu" || name == "WindowMenu";
+    };
+    for (const auto &item : all) {
+        if (!isTopMenu(item->Name()))
+            item->setEnabled(false);
+    }
 
-    info->Event_EnableMenuItems();
+    // As the user opens it: a click on "Window" in the window's own menu bar.
+    QMenuBar *view = info->widget()->menuBarView();
+    ASSERT_NE(view, nullptr);
+    QAction *windowMenu = nullptr;
+    for (QAction *action : view->actions()) {
+        if (action->text() == "Window")
+            windowMenu = action;
+    }
+    ASSERT_NE(windowMenu, nullptr);
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->actionGeometry(windowMenu).center());
+    ASSERT_TRUE(windowMenu->menu()->isVisible());
 
     for (const auto &item : all) {
-        const bool expected = item->Name() == "ControlMenuItem" || item->Name() == "InfoMenuItem";
-        EXPECT_EQ(item->Enabled(), expected) << item->Name();
-        EXPECT_EQ(item->action()->isEnabled(), expected) << item->Name();
+        const std::string name = item->Name();
+        // The layer decides Quit and the four edit commands on its own.
+        if (isTopMenu(name) || name == "FileQuit" || name == "EditUndo" || name == "EditCut" ||
+            name == "EditCopy" || name == "EditPaste")
+            continue;
+        const bool expected = name == "ControlMenuItem" || name == "InfoMenuItem";
+        EXPECT_EQ(item->Enabled(), expected) << name;
+        EXPECT_EQ(item->action()->isEnabled(), expected) << name;
     }
+    windowMenu->menu()->close();
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 #include "ShellTest.h"
 
 #include "InfoWnd.h"
-#include "Menu.h"
 #include "calculator/ControlWnd.h"
+#include "common/Menu.h"
 #include "framework/MenuBar.h"
 #include "framework/QuitMenuItem.h"
 #include "framework/RuntimeException.h"

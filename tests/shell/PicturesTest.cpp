@@ -5,8 +5,8 @@
 
 #include "AboutWnd.h"
 #include "InfoWnd.h"
-#include "Pictures.h"
 #include "calculator/ControlWnd.h"
+#include "common/Pictures.h"
 #include "framework/Label.h"
 #include "framework/Picture.h"
 #include "framework/Slider.h"

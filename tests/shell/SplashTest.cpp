@@ -10,6 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <functional>
@@ -46,8 +49,25 @@ const HandOverCase kHandOvers[] = {
          QTest::mouseClick(s.Canvas1()->widget(), Qt::LeftButton, {}, QPoint(10, 10));
      }},
     {"TimerTick", [](AboutWnd &s) { s.Timer1()->CallAction(); }},
-    {"KeyDownCalled", [](AboutWnd &s) { EXPECT_FALSE(s.Event_KeyDown("x")); }},
-    {"MouseDownCalled", [](AboutWnd &s) { EXPECT_FALSE(s.Event_MouseDown(3, 4)); }},
+    // The splash hands over but takes neither for itself: each is left unaccepted.
+    {"KeyLeftUnaccepted",
+     [](AboutWnd &s) {
+         QKeyEvent press(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+         QApplication::sendEvent(s.widget(), &press);
+         EXPECT_FALSE(press.isAccepted());
+     }},
+    {"PressLeftUnaccepted",
+     [](AboutWnd &s) {
+         const QPointF at(5, 5);
+         QMouseEvent press(QEvent::MouseButtonPress,
+                           at,
+                           s.contentWidget()->mapToGlobal(at),
+                           Qt::LeftButton,
+                           Qt::LeftButton,
+                           Qt::NoModifier);
+         QApplication::sendEvent(s.contentWidget(), &press);
+         EXPECT_FALSE(press.isAccepted());
+     }},
 };
 
 TEST_P(SplashHandOverTest, HidesTheSplashAndShowsOneCalculatorWindow)

@@ -6,8 +6,8 @@
 // the resources, and leaves no window behind.
 
 #include "FileTypes.h"
-#include "Menu.h"
-#include "Pictures.h"
+#include "common/Menu.h"
+#include "common/Pictures.h"
 #include "framework/Picture.h"
 #include "framework/Runtime.h"
 

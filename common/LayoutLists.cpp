@@ -195,4 +195,47 @@ fw::PropertyRows sliderRows(const SliderValues &v)
                        });
 }
 
+// A reading area: multi-line, scrolled vertically, in the system font.
+fw::PropertyRows textAreaRows(const TextAreaValues &v)
+{
+    return controlRows(
+        {v.Name, v.Left, v.Top, v.Width, v.Height, true, true, true, true, v.TabIndex},
+        {
+            {"TabStop", true},
+            {"AllowAutoDeactivate", false},
+            {"BackgroundColor", kWhite},
+            {"HasBorder", true},
+            {"Enabled", true},
+            {"Format", ""},
+            {"Tooltip", ""},
+            {"HideSelection", true},
+            {"LineHeight", 0.0},
+            {"LineSpacing", 1.0},
+            {"Multiline", true},
+            {"HasHorizontalScrollbar", false},
+            {"HasVerticalScrollbar", true},
+            {"AllowStyledText", true},
+            {"TextColor", kBlack},
+            {"Transparent", true},
+            {"AllowFocusRing", false},
+            {"Visible", true},
+            {"Bold", false},
+            {"Italic", false},
+            {"FontName", "System"},
+            {"FontSize", 0.0f},
+            {"FontUnit", ByteEnum{0}},
+            {"Underline", false},
+            {"Value", v.Value},
+            {"AllowTabs", false},
+            {"TextAlignment", Enum{0}},
+            {"AllowSpellChecking", false},
+            {"MaximumCharactersAllowed", 0},
+            {"ValidationMask", ""},
+            {"ReadOnly", false},
+            {"DataSource", ""},
+            {"DataField", ""},
+            {"InitialParent", ""},
+        });
+}
+
 } // namespace tamrix

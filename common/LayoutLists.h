@@ -18,6 +18,8 @@ inline constexpr std::int64_t kNoControlIndex = -2147483648LL;
 
 inline constexpr fw::Color kWhite{0xFF, 0xFF, 0xFF, 0x00};
 inline constexpr fw::Color kBlack{0x00, 0x00, 0x00, 0x00};
+// The maker's notice on both windows, the calculator's logo ground and its result.
+inline constexpr fw::Color kDarkRed{0x00, 0x00, 0xC8, 0x00};
 
 struct WindowValues
 {
@@ -93,6 +95,17 @@ struct TextFieldValues
     std::int64_t TabIndex;
 };
 
+struct TextAreaValues
+{
+    std::string Name;
+    std::int64_t Left;
+    std::int64_t Top;
+    std::int64_t Width;
+    std::int64_t Height;
+    std::int64_t TabIndex;
+    std::string Value{};
+};
+
 struct SliderValues
 {
     std::string Name;
@@ -110,5 +123,6 @@ fw::PropertyRows canvasRows(const CanvasValues &v);
 fw::PropertyRows rectangleRows(const RectangleValues &v);
 fw::PropertyRows textFieldRows(const TextFieldValues &v);
 fw::PropertyRows sliderRows(const SliderValues &v);
+fw::PropertyRows textAreaRows(const TextAreaValues &v);
 
 } // namespace tamrix
