@@ -70,10 +70,17 @@ void Label::setMultiline(bool on)
         label()->setWordWrap(on);
 }
 
+void Label::windowBuilt()
+{
+    fitText();
+}
+
 void Label::fitText()
 {
     QLabel *shown = label();
-    if (!shown || shown->wordWrap() || Width() <= 0)
+    // A list sets the text, the size and each part of the font one by one: while the
+    // window is being built the text is measured once, when all of them are known.
+    if (!shown || shown->wordWrap() || Width() <= 0 || windowBeingBuilt())
         return;
     constexpr qreal kSmallestPointSize = 6.0;
     // Start from the size the style asks for, then step down until the text fits.

@@ -18,6 +18,9 @@ packages=(
     # The install test: the desktop entry's validator, and strace to watch the installed
     # program open its pictures.
     desktop-file-utils strace
+    # The end-to-end tests run under a real window manager; the install test validates the
+    # AppStream metainfo.
+    openbox appstream
 )
 
 missing=()

@@ -115,7 +115,7 @@ TEST_F(WindowTest, ConstructionRaisesOnlyTheRegisteredEventsInOrder)
     }
 }
 
-TEST_F(WindowTest, ShowActivatesAHiddenWindowAndLeavesAVisibleOneAlone)
+TEST_F(WindowTest, ShowBringsTheWindowToTheFrontActiveWhateverItsState)
 {
     fw::RuntimeRegisterEvents("Test.ShownA", {"Activate"});
     fw::RuntimeRegisterEvents("Test.ShownB", {"Open"});
@@ -130,6 +130,7 @@ TEST_F(WindowTest, ShowActivatesAHiddenWindowAndLeavesAVisibleOneAlone)
     ASSERT_TRUE(QTest::qWaitForWindowActive(a->widget()));
     EXPECT_EQ(a->count("Activate"), 1);
 
+    // Already in front and active: nothing changes, no second Activate.
     a->Show();
     QCoreApplication::processEvents();
     EXPECT_EQ(a->count("Activate"), 1);
@@ -137,16 +138,18 @@ TEST_F(WindowTest, ShowActivatesAHiddenWindowAndLeavesAVisibleOneAlone)
     b->Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(b->widget()));
     EXPECT_EQ(b->count("Activate"), 0) << "B does not implement Activate";
-    // Show on the visible window behind does not bring it forward.
+    // Show on the visible window behind brings it forward, active.
     a->Show();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), b->widget());
-    EXPECT_EQ(a->count("Activate"), 1);
-
-    // Activate comes every time the window becomes active again.
-    a->widget()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(a->widget()));
     EXPECT_EQ(a->count("Activate"), 2);
+
+    // A minimised window comes back.
+    a->widget()->showMinimized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(a->widget()->isMinimized());
+    a->Show();
+    EXPECT_FALSE(a->widget()->isMinimized());
+    EXPECT_TRUE(a->Visible());
 }
 
 class Sized : public fw::Window

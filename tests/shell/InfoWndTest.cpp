@@ -6,6 +6,7 @@
 
 #include "InfoWnd.h"
 #include "InformationText.h"
+#include "MakersNotice.h"
 #include "Menu.h"
 #include "Tamrix.h"
 #include "calculator/ControlWnd.h"
@@ -106,6 +107,8 @@ TEST_F(InfoWndTest, ShowsTheHelpTextByteForByte)
     EXPECT_EQ(text[1320], '\r');
     EXPECT_EQ(lines[12], "1.   2");
     EXPECT_EQ(lines[28], std::string(72, '*'));
+    // The closing block opens with the same maker's notice the splash and the calculator show.
+    EXPECT_TRUE(lines[29].starts_with(std::string(tamrix::kMakersNotice) + ". ")) << lines[29];
 
     auto info = InfoWnd::instance();
     EXPECT_EQ(info->EditField1()->Text(), text);

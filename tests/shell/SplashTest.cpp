@@ -65,7 +65,8 @@ TEST_P(SplashHandOverTest, HidesTheSplashAndShowsOneCalculatorWindow)
     // Hidden, not closed: the program never closes the splash.
     EXPECT_TRUE(splash->isOpen());
     EXPECT_EQ(openWindow<AboutWnd>(), splash);
-    EXPECT_TRUE(splash->Timer1()->isActive());
+    // Its work done, the timer stops: no tick pulls the calculator over another window.
+    EXPECT_FALSE(splash->Timer1()->isActive());
     EXPECT_THAT(visibleWindows(), ::testing::ElementsAre(control->widget()));
 
     // The same trigger again, on the hidden splash: still the one calculator.
