@@ -211,6 +211,46 @@ TEST_F(WindowTest, WidthAndHeightAreTheClientArea)
     }
 }
 
+// What the window manager is asked for: a title bar with the buttons the list asks for,
+// maximising only for a window that can grow, and no frame at all for a dialog box with no
+// title (a splash).
+TEST_F(WindowTest, FrameShowsOnlyTheButtonsTheListAsksFor)
+{
+    struct Case
+    {
+        std::int64_t type;
+        const char *title;
+        bool minimize, maximize, resizeable;
+        bool frameless, minimizeButton, maximizeButton;
+    };
+    const Case cases[] = {
+        {0, "Plain", true, true, true, false, true, true},
+        {0, "Fixed", true, true, false, false, true, false},
+        {0, "NoButtons", false, false, true, false, false, false},
+        {0, "OnlyMaximize", false, true, true, false, false, true},
+        {0, "", true, true, true, false, true, true},
+        {2, "Dialog", true, true, true, false, true, true},
+        {2, "", true, true, true, true, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << c.type << " title '" << c.title
+                                          << "' min " << c.minimize << " max " << c.maximize
+                                          << " resizeable " << c.resizeable);
+        auto window = std::make_shared<Sized>();
+        window->setType(c.type);
+        window->setTitle(c.title);
+        window->setHasMinimizeButton(c.minimize);
+        window->setHasMaximizeButton(c.maximize);
+        window->setResizeable(c.resizeable);
+        window->Constructor("Test.Framed");
+        const Qt::WindowFlags flags = window->widget()->windowFlags();
+        EXPECT_EQ(flags.testFlag(Qt::FramelessWindowHint), c.frameless);
+        EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minimizeButton);
+        EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.maximizeButton);
+        window->Close();
+    }
+}
+
 class Closing : public RecordingWindow
 {
 };

@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -120,6 +121,31 @@ TEST_F(SplashTest, TimerRunsEverySecondAndRefersToItsWindowWeakly)
     // The layer lets go of a closed window once the current event is over.
     ASSERT_TRUE(QTest::qWaitFor([&] { return gone.expired(); }, 5000));
     EXPECT_EQ(timer->Window(), nullptr);
+}
+
+TEST_F(SplashTest, IsACentredBoxWithoutATitleBar)
+{
+    startUp();
+    auto splash = openWindow<AboutWnd>();
+    ASSERT_NE(splash, nullptr);
+    QWidget *top = splash->widget();
+    EXPECT_TRUE(top->windowFlags().testFlag(Qt::FramelessWindowHint));
+    const QPoint screenCentre = top->screen()->availableGeometry().center();
+    EXPECT_LE((top->geometry().center() - screenCentre).manhattanLength(), 2);
+}
+
+TEST_F(SplashTest, QuitShortcutQuitsFromTheSplash)
+{
+    startUp();
+    auto splash = openWindow<AboutWnd>();
+    ASSERT_NE(splash, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(splash->widget()));
+
+    QTest::keyClick(splash->widget(), Qt::Key_Q, Qt::ControlModifier);
+
+    EXPECT_TRUE(fw::RuntimeQuitRequested());
+    EXPECT_EQ(fw::RuntimeExitStatus(), 0);
+    EXPECT_EQ(openWindow<ControlWnd>(), nullptr) << "Ctrl+Q handed over instead";
 }
 
 TEST_F(SplashTest, ClosingTheSplashFirstEndsTheRunWithZero)
