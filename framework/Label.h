@@ -27,7 +27,6 @@ class Label : public TextControl
   protected:
     void applyStyle() override;
     void geometryChanged() override;
-    void windowBuilt() override;
 
   private:
     QLabel *label() const;

@@ -233,9 +233,9 @@ TEST_F(WindowTest, FrameShowsOnlyTheButtonsTheListAsksFor)
         {2, "", true, true, true, true, false, false},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(::testing::Message() << "type " << c.type << " title '" << c.title
-                                          << "' min " << c.minimize << " max " << c.maximize
-                                          << " resizeable " << c.resizeable);
+        SCOPED_TRACE(::testing::Message()
+                     << "type " << c.type << " title '" << c.title << "' min " << c.minimize
+                     << " max " << c.maximize << " resizeable " << c.resizeable);
         auto window = std::make_shared<Sized>();
         window->setType(c.type);
         window->setTitle(c.title);
