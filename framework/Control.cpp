@@ -60,6 +60,12 @@ std::shared_ptr<fw::Window> Control::Window() const
     return m_window.lock();
 }
 
+bool Control::windowBeingBuilt() const
+{
+    auto window = m_window.lock();
+    return window && window->isOpen() && !window->isBuilt();
+}
+
 void Control::setName(std::string name)
 {
     m_name = std::move(name);

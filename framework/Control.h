@@ -86,6 +86,13 @@ class Control : public Object
     void updateGeometry();
     // Called after the control's size or place changed.
     virtual void geometryChanged() {}
+    // Called once when the window that the control was made in is built; work that only
+    // the finished control needs can wait for it.
+    virtual void windowBuilt() {}
+    // Whether the control's window is still being built (its lists still being applied).
+    bool windowBeingBuilt() const;
+
+    friend class fw::Window;
 
   private:
     std::weak_ptr<fw::Window> m_window;

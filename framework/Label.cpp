@@ -73,24 +73,49 @@ void Label::setMultiline(bool on)
 void Label::fitText()
 {
     QLabel *shown = label();
-    if (!shown || shown->wordWrap() || Width() <= 0)
+    // A list sets the text, the size and each part of the font one by one: while the
+    // window is being built the text is measured once, with the style, when the window
+    // is done.
+    if (!shown || shown->wordWrap() || Width() <= 0 || windowBeingBuilt())
         return;
     constexpr qreal kSmallestPointSize = 6.0;
-    // Start from the size the style asks for, then step down until the text fits.
+    constexpr qreal kStep = 0.5;
+    // Start from the size the style asks for; if the text is too wide, take the largest size
+    // a whole number of steps below it that fits, but none below the smallest.
     QFont font = styledFont();
     const QString text = shown->text();
     const qreal room = static_cast<qreal>(Width()) - 1.0;
-    constexpr qreal kStep = 0.5;
-    qreal size = font.pointSizeF();
-    qreal wide = QFontMetricsF(font).horizontalAdvance(text);
-    while (size > kSmallestPointSize && wide > room) {
-        // Widths grow about in step with the size: a text far too wide skips
-        // at once the steps that cannot fit even with a quarter to spare.
-        const qreal sureMisses = std::floor((size - 1.25 * size * room / wide) / kStep) - 1.0;
-        const qreal stepsAboveSmallest = std::ceil((size - kSmallestPointSize) / kStep) - 1.0;
-        size -= kStep * std::max<qreal>(1.0, std::min(sureMisses, stepsAboveSmallest));
-        font.setPointSizeF(size);
-        wide = QFontMetricsF(font).horizontalAdvance(text);
+    const qreal start = font.pointSizeF();
+    const auto sizeAt = [&](int steps) { return start - kStep * steps; };
+    const auto widthAt = [&](int steps) {
+        font.setPointSizeF(sizeAt(steps));
+        return QFontMetricsF(font).horizontalAdvance(text);
+    };
+    const qreal wide = widthAt(0);
+    if (start > kSmallestPointSize && wide > room) {
+        // Each size tried loads a font, which costs far more than the measuring: search the
+        // steps, aiming each try by the rule that widths grow about in step with the size.
+        const int last = static_cast<int>(std::ceil((start - kSmallestPointSize) / kStep));
+        const auto aim = [&](int tooWide, qreal width) {
+            return static_cast<int>(std::ceil((start - sizeAt(tooWide) * room / width) / kStep));
+        };
+        int tooWide = 0; // the most steps known not to be enough
+        int fits = last; // the fewest steps known to be enough; the last counts as enough
+        int next = aim(0, wide);
+        while (tooWide + 1 < fits) {
+            const int steps = std::clamp(next, tooWide + 1, fits - 1);
+            const qreal width = widthAt(steps);
+            if (width <= room) {
+                fits = steps;
+                next = steps - 1; // one size larger may still fit
+            } else {
+                tooWide = steps;
+                next = aim(steps, width);
+            }
+        }
+        font.setPointSizeF(sizeAt(fits));
+    } else {
+        font.setPointSizeF(start);
     }
     if (shown->font() != font)
         shown->setFont(font);

@@ -121,7 +121,8 @@ void MenuItem::updateAction()
     if (!m_action)
         return;
     m_action->setSeparator(isSeparator());
-    m_action->setText(QString::fromStdString(m_caption));
+    // A separator's caption "-" only marks it as one; some styles would draw it beside the line.
+    m_action->setText(isSeparator() ? QString() : QString::fromStdString(m_caption));
     m_action->setVisible(m_visible);
     m_action->setEnabled(m_enabled);
     m_action->setShortcut(m_shortcut.empty() ? QKeySequence() : keySequence(m_shortcut));

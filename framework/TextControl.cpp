@@ -91,10 +91,17 @@ QFont TextControl::styledFont() const
     return font;
 }
 
+void TextControl::windowBuilt()
+{
+    applyStyle();
+}
+
 void TextControl::applyStyle()
 {
     QWidget *w = widget();
-    if (!w)
+    // A list sets each part of the style one by one: while the window is being built the
+    // style is applied once, when all of them are known.
+    if (!w || windowBeingBuilt())
         return;
     w->setFont(styledFont());
 

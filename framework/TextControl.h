@@ -38,6 +38,7 @@ class TextControl : public Control
   protected:
     using Control::Control;
     virtual void applyStyle();
+    void windowBuilt() override;
     // The font the style asks for.
     QFont styledFont() const;
 

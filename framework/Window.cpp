@@ -185,6 +185,8 @@ void Window::Constructor(const std::string &qualifiedClassName)
         finishTabOrder();
         applyFrame();
         s.constructed = true;
+        for (const auto &control : controls())
+            control->windowBuilt();
         if (IsEventImplemented("Open"))
             Event_Open();
         if (s.visible)
@@ -200,15 +202,26 @@ bool Window::isOpen() const
     return m_state->open;
 }
 
+bool Window::isBuilt() const
+{
+    return m_state->constructed;
+}
+
 void Window::Show()
 {
     detail::requireGuiThread("Window.Show");
     auto &s = *m_state;
     s.visible = true;
-    if (!s.open || !s.constructed || !s.widget || s.widget->isVisible())
+    if (!s.open || !s.constructed || !s.widget)
         return;
-    placeOnScreen();
-    s.widget->show();
+    if (!s.widget->isVisible()) {
+        placeOnScreen();
+        s.widget->show();
+    } else if (s.widget->isMinimized()) {
+        s.widget->setWindowState(s.widget->windowState() & ~Qt::WindowMinimized);
+    }
+    // A window the user asks for again may lie under another one: bring it up where it can
+    // be seen, as the user expects from the button or menu item that asked for it.
     s.widget->raise();
     s.widget->activateWindow();
 }
@@ -575,14 +588,21 @@ void Window::applyFrame()
     if (!s.widget)
         return;
     QWidget *top = s.widget;
-    Qt::WindowFlags flags = (s.type == 2 ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
-                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-    if (s.hasCloseButton)
-        flags |= Qt::WindowCloseButtonHint;
-    if (s.hasMinimizeButton)
-        flags |= Qt::WindowMinimizeButtonHint;
-    if (s.hasMaximizeButton && s.resizeable)
-        flags |= Qt::WindowMaximizeButtonHint;
+    Qt::WindowFlags flags;
+    if (isUndecorated()) {
+        // Still a dialog to the window manager, so that it takes the keyboard as it comes up.
+        flags = Qt::Dialog | Qt::FramelessWindowHint;
+    } else {
+        flags = (s.type == 2 ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+                Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+        if (s.hasCloseButton)
+            flags |= Qt::WindowCloseButtonHint;
+        if (s.hasMinimizeButton)
+            flags |= Qt::WindowMinimizeButtonHint;
+        // A window of fixed size has nothing to grow to.
+        if (s.hasMaximizeButton && s.resizeable)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
     if (top->windowFlags() != flags)
         top->setWindowFlags(flags);
     top->setWindowTitle(QString::fromStdString(s.title));
@@ -630,13 +650,19 @@ void Window::placeOnScreen()
         // A fixed size comes from the layout, which a hidden window has not yet applied.
         s.widget->layout()->activate();
     }
-    if (s.defaultLocation == 2) {
+    // A box without a title bar cannot be moved by the user: it opens in the middle, too.
+    if (s.defaultLocation == 2 || isUndecorated()) {
         if (QScreen *screen = QGuiApplication::primaryScreen()) {
             QRect frame(QPoint(0, 0), s.widget->size());
             frame.moveCenter(screen->availableGeometry().center());
             s.widget->move(frame.topLeft());
         }
     }
+}
+
+bool Window::isUndecorated() const
+{
+    return m_state->type == 2 && m_state->title.empty();
 }
 
 void Window::finishTabOrder()

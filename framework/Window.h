@@ -71,12 +71,15 @@ class Window : public Object
     // Builds the window and makes it the class's implicit instance.
     void Constructor(const std::string &qualifiedClassName);
 
-    // Shows a hidden window, in front and active; a visible one is left alone.
+    // Shows the window in front and active: a hidden one appears, a minimised one is
+    // restored, a visible one is brought over the others.
     void Show();
     void Hide();
     // Closes the window for good, as its close button does.
     void Close();
     bool isOpen() const;
+    // Whether Constructor has built the window to the end.
+    bool isBuilt() const;
 
     // Window events, raised only where the class implements them.
     virtual void Layout() {}
@@ -150,6 +153,8 @@ class Window : public Object
     bool handleMouse(std::int64_t x, std::int64_t y);
     void handleMenuAboutToShow();
     void handleContentResized();
+    // A box of the modal-dialog kind with no title shows without a title bar or buttons.
+    bool isUndecorated() const;
 
   private:
     void applyFrame();

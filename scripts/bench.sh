@@ -93,8 +93,11 @@ base_map=$(series base map1_ms | median)
 startup_ratio=$(ratios map1_ms map1_ms | median)
 row startup_to_splash_ms "$(printf 'median %.1f  baseline %.1f  ratio %.2f  (goal <= 1.10)' \
     "$splash" "$base_map" "$startup_ratio")" "$(verdict "$startup_ratio" '<=' 1.10)"
-row startup_to_calculator_ms "$(printf 'median %.1f  (key pressed at the splash map; hand-over %.1f ms)' \
-    "$(series app map2_ms | median)" "$(handovers | median)")"
+handover=$(handovers | median)
+row startup_to_calculator_ms "$(printf 'median %.1f  (key pressed at the splash map)' \
+    "$(series app map2_ms | median)")"
+row handover_ms "$(printf 'median %.1f  from the key in the splash to the calculator mapped  (goal < 5)' \
+    "$handover")" "$(verdict "$handover" '<' 5)"
 
 rss=$(series app app_rss_kb | median)
 base_rss=$(series base base_rss_kb | median)
@@ -118,7 +121,7 @@ row idle_cpu_percent "$(printf '%.4f %% of one core (%.1f ms run time, %s ms by 
     "$(idle cpu_percent base)")" "$(verdict "$(idle cpu_percent app)" '<' 0.1)"
 row splash_timer_handover_ms "$(awk -v a="$(value map2_ms "$results/app.idle")" \
     -v b="$(value map1_ms "$results/app.idle")" 'BEGIN { printf "%.1f after the splash mapped (its 1000 ms timer starts just before)", a - b }')"
-row idle_main_thread_wakeups "$(idle main_wakeups app) in $(idle seconds app) s (the splash timer's ticks)  baseline $(idle main_wakeups base)"
+row idle_main_thread_wakeups "$(idle main_wakeups app) in $(idle seconds app) s (the splash timer stops at the hand-over)  baseline $(idle main_wakeups base)"
 activations=$(($(idle focus_events app) + $(idle map_events app) + $(idle unmap_events app) +
     $(idle configure_events app) + $(idle property_events app)))
 row idle_x_requests "$(idle x_requests app) ($(idle x_requests_by app))  (goal 0)" \

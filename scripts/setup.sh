@@ -20,6 +20,9 @@ packages=(
     desktop-file-utils strace
     # The locale tests: decimal commas, as German and French desktops have.
     locales
+    # The end-to-end tests run under a real window manager; the install test validates the
+    # AppStream metainfo.
+    openbox appstream
 )
 
 missing=()

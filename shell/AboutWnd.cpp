@@ -76,8 +76,13 @@ const std::string &timer1List()
 // The hand-over: hide the splash window, then show the calculator window.
 void handOver()
 {
-    AboutWnd::instance()->Hide();
+    auto splash = AboutWnd::instance();
+    splash->Hide();
     ControlWnd::instance()->Show();
+    // Once the calculator is up the timer has nothing left to do: a further tick would only
+    // pull the calculator over the window the user is reading. Stopped only now, so that a
+    // calculator that failed to build is tried again on the next tick.
+    splash->Timer1()->setRunMode(0);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #pragma once
 
 // AboutWnd: the splash window, the first window on screen. It shows the large
-// logo and the maker's notice on a coloured ground. Every second its timer,
-// and at once a key or mouse press in it, hides it and shows the calculator
-// window. The program never closes it nor stops the timer.
+// logo and the maker's notice on a coloured ground, in a box without a title
+// bar. A second after it opens its timer, or at once a key or mouse press in
+// it, hides it and shows the calculator window; the timer stops there. The
+// program never closes it: it stays alive, hidden.
 
 #include "common/WindowClassNames.h"
 #include "framework/Canvas.h"

@@ -1,10 +1,16 @@
 #include "WindowWidget.h"
 
+#include "../Application.h"
+#include "../MenuBar.h"
+#include "../QuitMenuItem.h"
+#include "../Runtime.h"
 #include "../Window.h"
 #include "AccessibleRoles.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -68,8 +74,38 @@ void WindowWidget::closeEvent(QCloseEvent *event)
         window->handleCloseRequest();
 }
 
+namespace {
+
+// The application's quit item whose shortcut is the key, if its menus hold one.
+QAction *quitItemFor(const QKeyEvent &event, const MenuItem &menu)
+{
+    for (std::size_t i = 0; i < menu.Count(); ++i) {
+        const auto item = menu.Item(i);
+        if (dynamic_cast<const QuitMenuItem *>(item.get())) {
+            QAction *action = item->action();
+            if (!action->shortcut().isEmpty() &&
+                action->shortcut() == QKeySequence(event.keyCombination()))
+                return action;
+        }
+        if (QAction *below = quitItemFor(event, *item))
+            return below;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void WindowWidget::keyPressEvent(QKeyEvent *event)
 {
+    // A window without a menu bar of its own (the splash) still quits on the
+    // application's quit shortcut, as users expect of every window.
+    if (auto app = GetAppObject(); app && app->MenuBar()) {
+        if (QAction *quit = quitItemFor(*event, *app->MenuBar()); quit && quit->isEnabled()) {
+            event->accept();
+            quit->trigger();
+            return;
+        }
+    }
     std::string text;
     auto window = m_window.lock();
     if (window && keyDownText(*event, text) && window->handleKey(text)) {
@@ -83,6 +119,7 @@ bool keyDownText(const QKeyEvent &event, std::string &text)
 {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
+    char control = 0;
     switch (event.key()) {
     case Qt::Key_Shift:
     case Qt::Key_Control:
@@ -94,41 +131,48 @@ bool keyDownText(const QKeyEvent &event, std::string &text)
         // A modifier pressed on its own types nothing.
         return false;
     case Qt::Key_Backspace:
-        text = "\x08";
-        return true;
+        control = '\x08';
+        break;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        text = "\x09";
-        return true;
+        control = '\x09';
+        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        text = "\x0D";
-        return true;
+        control = '\x0D';
+        break;
     case Qt::Key_Escape:
-        text = "\x1B";
-        return true;
+        control = '\x1B';
+        break;
     case Qt::Key_Delete:
-        text = "\x7F";
-        return true;
+        control = '\x7F';
+        break;
     case Qt::Key_Left:
-        text = "\x1C";
-        return true;
+        control = '\x1C';
+        break;
     case Qt::Key_Right:
-        text = "\x1D";
-        return true;
+        control = '\x1D';
+        break;
     case Qt::Key_Up:
-        text = "\x1E";
-        return true;
+        control = '\x1E';
+        break;
     case Qt::Key_Down:
-        text = "\x1F";
-        return true;
+        control = '\x1F';
+        break;
     default:
         break;
     }
+    // One character set in place: GCC 12 warns wrongly (-Wrestrict) about assigning
+    // short literals to a string here once it inlines the assignment.
+    if (control != 0) {
+        text.assign(1, control);
+        return true;
+    }
     const QString typed = event.text();
-    text = (typed.isEmpty() || typed.at(0).category() == QChar::Other_Control)
-               ? std::string()
-               : typed.toStdString();
+    if (typed.isEmpty() || typed.at(0).category() == QChar::Other_Control)
+        text.clear();
+    else
+        text = typed.toStdString();
     return true;
 }
 

@@ -3,11 +3,12 @@
 
     tamrix_e2e.py --program BUILD/tamrix --case NAME [--shots DIR]
 
-Each case starts its own X server and program, acts only through the X server
-(XTEST keys and clicks, close requests, window geometry and pixels) and stops
-both at the end. There is no window manager: top-level windows sit at the
-position the program gives them and their X geometry is exactly the Qt
-top-level, i.e. the client area plus the menu bar above it.
+Each case starts its own X server with a window manager (openbox) on it, as a
+user's desktop has, and the program; it acts only through the X server (XTEST
+keys and clicks, close requests, window geometry and pixels, the window
+manager's properties) and stops all of them at the end. A top-level window's
+X geometry is exactly the Qt top-level, i.e. the client area plus the menu bar
+above it; the window manager's frame lies around it.
 """
 
 import argparse
@@ -17,6 +18,14 @@ import sys
 from xsession import Failure, XSession
 
 WAIT_SECONDS = 20  # the bound on any single wait; a healthy run needs far less
+
+# The splash's timer hands over one second after it starts, which is after the program
+# started; a Qt timer of that length fires at most 5 % early. A calculator on screen sooner
+# than this after the start can only have come from the key or click on the splash.
+BEFORE_ANY_TICK = 0.9
+# Runs tried before a trigger is declared broken: a run whose start-up alone took most of a
+# second cannot tell the trigger from the timer and is tried again.
+ATTEMPTS = 5
 
 SCREEN = (1024, 768)
 SPLASH_SIZE = (300, 200)
@@ -60,8 +69,7 @@ def is_info(s):
 
 
 def open_to_splash(s):
-    """Starts the program; returns the first window it maps, checked to be the splash."""
-    s.start_program()
+    """Returns the first window the program maps, checked to be the splash."""
     splash = s.wait_mapped("any window of the program appearing")
     _, _, width, height = s.geometry(splash)
     title = s.name(splash)
@@ -71,6 +79,44 @@ def open_to_splash(s):
            f"the first window to appear was {width}x{height}, not the 300x200 splash")
     expect(title == "", f"the splash window carries the title {title!r}; it should have none")
     return splash
+
+
+def check_splash_frame(s, splash):
+    """Under the window manager the splash is a bare box in the middle of the screen."""
+    extents = s.frame_extents(splash)
+    x, y, width, height = s.geometry(splash)
+    print(f"splash at {x},{y}, frame extents {extents}")
+    expect(extents == (0, 0, 0, 0),
+           f"the window manager draws a frame {extents} (left, right, top, bottom) around the "
+           "splash; it should be a box without a title bar")
+    centred = ((SCREEN[0] - width) // 2, (SCREEN[1] - height) // 2)
+    expect(abs(x - centred[0]) <= 1 and abs(y - centred[1]) <= 1,
+           f"the splash opens at {x},{y}, not centred on the screen at {centred[0]},{centred[1]}")
+
+
+MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 1 << 3, 1 << 4
+MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 1 << 5, 1 << 6
+
+
+def check_buttons(s, window, what, minimize):
+    """A fixed-size window asks for no maximise button and the window manager lets no one
+    maximise or resize it; a minimise button is asked for only where the list has one.
+    (openbox draws its buttons whatever a window asks for; what it allows follows the
+    window's fixed size.)"""
+    actions = s.allowed_actions(window)
+    print(f"{what}: window manager allows {sorted(actions)}")
+    for action in ("MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"):
+        expect(action not in actions, f"the window manager lets the user {action} the {what}, "
+                                      "whose size is fixed")
+    expect("CLOSE" in actions, f"the {what} cannot be closed from the window manager")
+    hints = s.window_property(window, "_MOTIF_WM_HINTS")
+    expect(len(hints) >= 3, f"the {what} tells the window manager nothing of its buttons")
+    functions, decorations = hints[1], hints[2]
+    expect(not functions & MWM_FUNC_MAXIMIZE and not decorations & MWM_DECOR_MAXIMIZE,
+           f"the {what} asks the window manager for a maximise button")
+    asked = bool(functions & MWM_FUNC_MINIMIZE and decorations & MWM_DECOR_MINIMIZE)
+    expect(asked == minimize, f"the {what} {'does not ask' if minimize else 'asks'} the window "
+                              "manager for a minimise button")
 
 
 def measure_calculator(s, calculator):
@@ -85,11 +131,13 @@ def measure_calculator(s, calculator):
     smallest, largest = s.size_limits(calculator)
     expect(smallest == largest == (width, height),
            f"the calculator window can be resized (size limits {smallest} to {largest})")
+    check_buttons(s, calculator, "calculator window", minimize=True)
     return menu_bar
 
 
 def wait_for_calculator_by_itself(s):
     """Starts the program and waits, giving no input, for the calculator to replace the splash."""
+    s.start_program()
     splash = open_to_splash(s)
     calculator = s.wait_mapped("the calculator appearing after the splash, with no input given",
                                is_calculator(s))
@@ -113,7 +161,8 @@ def open_menu(s, window, position, title):
 
 
 def case_splash_key(s, shots):
-    """The splash comes first; a key press on it brings up the calculator; Ctrl+Q quits with 0."""
+    """The splash comes first; a key press on it brings up the calculator before the
+    splash's timer could have; Ctrl+Q then quits with 0."""
     splash_then_calculator(s, "a key press", lambda splash: s.keys("space"))
 
 
@@ -124,20 +173,36 @@ def case_splash_click(s, shots):
 
 
 def splash_then_calculator(s, action_name, act):
-    splash = open_to_splash(s)
-    # The splash also leaves by itself after a second; this cannot tell the two apart, but
-    # it does show that the input is taken without harm and the hand-over completes.
-    try:
-        s.wait_focus(splash, "the splash")
-        act(splash)
-    except Failure:
-        s.catch_up()
-        if s.mapped(splash):
-            raise
-        print(f"note: the splash left by its timer before {action_name} could be given")
-    calculator = s.wait_mapped(f"the 'Tamrix' window appearing after {action_name} on the splash",
-                               is_calculator(s))
-    s.wait_gone(splash, f"the splash disappearing after {action_name}")
+    for attempt in range(1, ATTEMPTS + 1):
+        if attempt > 1:
+            s.restart_program()
+        else:
+            s.start_program()
+        splash = open_to_splash(s)
+        check_splash_frame(s, splash)
+        try:
+            # The window manager must give the splash the keyboard, or a key cannot reach it.
+            s.wait_focus(splash, "the splash")
+            act(splash)
+        except Failure:
+            s.catch_up()
+            if s.mapped(splash):
+                raise
+            print(f"note: the splash left by its timer before {action_name} could be given")
+            continue
+        shown = s.next_event(f"the 'Tamrix' window appearing after {action_name} on the splash",
+                             lambda e: e.kind == "map" and is_calculator(s)(e.window))
+        s.wait_gone(splash, f"the splash disappearing after {action_name}")
+        after = shown.seen - s.started_at
+        print(f"calculator on screen {after:.3f} s after the program started")
+        if after < BEFORE_ANY_TICK:
+            break
+        print(f"note: too late to tell {action_name} from the splash's timer; a fresh run")
+    else:
+        raise Failure(f"in {ATTEMPTS} runs the calculator never came up within "
+                      f"{BEFORE_ANY_TICK} s of the start: {action_name} on the splash does not "
+                      "hand over, only its one-second timer does")
+    calculator = shown.window
     measure_calculator(s, calculator)
     s.wait_focus(calculator, "the calculator window after it appeared")
     s.keys("ctrl+q")
@@ -145,9 +210,38 @@ def splash_then_calculator(s, action_name, act):
     expect(code == 0, f"Ctrl+Q ended the program with exit code {code}, not 0")
 
 
+def case_splash_quit(s, shots):
+    """Ctrl+Q on the splash ends the program with 0 without handing over."""
+    for attempt in range(1, ATTEMPTS + 1):
+        if attempt > 1:
+            s.restart_program()
+        else:
+            s.start_program()
+        splash = open_to_splash(s)
+        try:
+            s.wait_focus(splash, "the splash")
+            s.keys("ctrl+q")
+        except Failure:
+            s.catch_up()
+            if s.mapped(splash):
+                raise
+        code = s.wait_exit("Ctrl+Q on the splash")
+        s.catch_up()
+        # Had the timer handed over first, the calculator would have taken the key.
+        if all(e.window == splash for e in s.log if e.kind == "map"):
+            expect(code == 0, f"Ctrl+Q on the splash ended the program with exit code {code}, "
+                              "not 0")
+            return
+        print("note: the splash's timer handed over before Ctrl+Q; a fresh run")
+    raise Failure(f"in {ATTEMPTS} runs Ctrl+Q on the splash never ended the program before the "
+                  "calculator came up")
+
+
 def case_splash_timer(s, shots):
     """Left alone, the yellow splash gives way to the calculator; File > Quit ends with 0."""
+    s.start_program()
     splash = open_to_splash(s)
+    check_splash_frame(s, splash)
     s.wait_pixels("the splash window never showed its yellow background", splash,
                   (4, 4, 1, 1), lambda p: p[0][0] == YELLOW)
     if shots:
@@ -236,10 +330,12 @@ def case_windows(s, shots):
     expect((width, height) == (INFO_CLIENT[0], INFO_CLIENT[1] + menu_bar),
            f"the Info window is {width}x{height}; expected a 450x375 client area "
            f"and the {menu_bar}-pixel menu bar")
-    centred = ((SCREEN[0] - width) // 2, (SCREEN[1] - height) // 2)
-    expect(abs(x - centred[0]) <= 1 and abs(y - centred[1]) <= 1,
-           f"the Info window opens at {x},{y}, not centred on the screen at {centred[0]},"
-           f"{centred[1]}")
+    # Centred on the screen, give or take the window manager's frame around it.
+    left, right, top, bottom = s.frame_extents(info) or (0, 0, 0, 0)
+    off = (x + width // 2 - SCREEN[0] // 2, y + height // 2 - SCREEN[1] // 2)
+    expect(abs(off[0]) <= left + right + 1 and abs(off[1]) <= top + bottom + 1,
+           f"the Info window opens at {x},{y}, {off} from the middle of the screen")
+    check_buttons(s, info, "Info window", minimize=False)
     if shots:
         # Painted once its menu bar looks like the calculator's.
         bar = s.pixels(calculator, 2, 2, 1, 1)
@@ -294,10 +390,57 @@ def case_comma_locales(s, shots):
         expect(s.wait_exit(f"Ctrl+Q under {locale}") == 0, f"Ctrl+Q under {locale} failed")
 
 
+def case_front(s, shots):
+    """The question mark and Window > Control Window bring their window to the front and
+    make it active, also when it is covered; after the hand-over nothing pulls the
+    calculator over the information window the user is reading."""
+    calculator = wait_for_calculator_by_itself(s)
+    menu_bar = measure_calculator(s, calculator)
+    s.wait_until("the calculator did not come up in front and active",
+                 lambda: s.on_top(calculator))
+    question_mark = (QUESTION_MARK[0], QUESTION_MARK[1] + menu_bar)
+    s.click(calculator, *question_mark)
+    info = s.wait_mapped("the Info window opening from the question mark", is_info(s))
+    s.wait_until("the Info window did not come up in front and active", lambda: s.on_top(info))
+    # The splash's timer ticked every second for the whole run and showed the calculator
+    # each time; three seconds hold two ticks at least.
+    s.hold(3, "the calculator came back over the Info window the user is reading",
+           lambda: s.on_top(info))
+
+    for round_ in range(2):
+        # The user clicks the calculator: it covers the Info window.
+        s.click(calculator, *BACKGROUND_SPOT[:2])
+        s.wait_until("a click on the calculator did not bring it to the front",
+                     lambda: s.on_top(calculator))
+        expect(s.mapped(info), "the Info window went away when the calculator was clicked")
+        if round_ == 0:
+            s.click(calculator, *question_mark)
+            how = "a second click on the question mark"
+        else:
+            open_menu(s, calculator, 2, "Window")
+            s.keys("Down", "Return")  # Control Window, then Information Window
+            how = "Window > Information Window"
+        s.wait_until(f"{how} left the covered Info window behind the calculator",
+                     lambda: s.on_top(info))
+        expect(s.mapped(calculator), f"the calculator went away after {how}")
+
+    # From the Info window's own menu: Window > Control Window.
+    open_menu(s, info, 2, "Window")
+    s.keys("Return")  # Control Window
+    s.wait_until("Window > Control Window in the Info window did not bring the calculator to "
+                 "the front and make it active", lambda: s.on_top(calculator))
+    expect(s.mapped(info), "the Info window went away after Window > Control Window")
+    s.keys("ctrl+q")
+    code = s.wait_exit("Ctrl+Q in the calculator window")
+    expect(code == 0, f"Ctrl+Q ended the program with exit code {code}, not 0")
+
+
 CASES = {
     "splash_key": case_splash_key,
     "splash_click": case_splash_click,
+    "splash_quit": case_splash_quit,
     "splash_timer": case_splash_timer,
+    "front": case_front,
     "sliders": case_sliders,
     "windows": case_windows,
     "comma_locales": case_comma_locales,

@@ -1,12 +1,21 @@
 """A private X server for one run of the real program, watched from outside.
 
 Xvfb is started with -displayfd, so it picks a free display and tells us when it
-is ready. An observer connection (libX11 through ctypes) selects
-SubstructureNotify on the root window: with no window manager the program's
-top-level windows are the root's children, so every map and unmap of them
-arrives here, in the order the server performed them. Waits read those events
-with a deadline, or poll with short pauses until a deadline; nothing sleeps for
-a fixed time.
+is ready. A window manager from Debian (openbox) then manages the screen, as on
+a user's desktop, unless the session is made with window_manager=False.
+
+An observer connection (libX11 through ctypes) selects SubstructureNotify on the
+root window. Without a window manager the program's top-level windows are the
+root's children and their maps and unmaps arrive here directly. Under a window
+manager each top-level window is reparented into a frame of the manager's: the
+reparenting arrives here, and from then on the frame's map and unmap stand for
+the window's own, in the order the server performed them. Waits read those
+events with a deadline, or poll with short pauses until a deadline; nothing
+sleeps for a fixed time.
+
+The window manager's own view is read from the properties it keeps
+(_NET_ACTIVE_WINDOW, _NET_CLIENT_LIST_STACKING, _NET_FRAME_EXTENTS,
+_NET_WM_ALLOWED_ACTIONS).
 
 Input goes through xdotool, which uses the XTEST extension, as a keyboard and a
 mouse would. A window manager's close request is the ICCCM client message
@@ -30,6 +39,8 @@ _Window = ctypes.c_ulong
 _Atom = ctypes.c_ulong
 
 _MAP_NOTIFY, _UNMAP_NOTIFY, _DESTROY_NOTIFY, _FOCUS_IN = 19, 18, 17, 9
+_REPARENT_NOTIFY = 21
+_ANY_PROPERTY_TYPE = 0
 _CLIENT_MESSAGE = 33
 _SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 _FOCUS_CHANGE_MASK = 1 << 21
@@ -102,6 +113,15 @@ def _load_xlib():
                                     ctypes.POINTER(ctypes.c_long)]
     x.XSetErrorHandler.restype = ctypes.c_void_p
     x.XSetErrorHandler.argtypes = [_ERROR_HANDLER]
+    x.XTranslateCoordinates.argtypes = [ctypes.c_void_p, _Window, _Window, ctypes.c_int,
+                                        ctypes.c_int, ctypes.POINTER(ctypes.c_int),
+                                        ctypes.POINTER(ctypes.c_int), ctypes.POINTER(_Window)]
+    x.XGetWindowProperty.argtypes = [
+        ctypes.c_void_p, _Window, _Atom, ctypes.c_long, ctypes.c_long, ctypes.c_int, _Atom,
+        ctypes.POINTER(_Atom), ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+        ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+    x.XGetAtomName.restype = ctypes.c_void_p
+    x.XGetAtomName.argtypes = [ctypes.c_void_p, _Atom]
     return x
 
 
@@ -119,6 +139,7 @@ class Event:
     def __init__(self, kind, window):
         self.kind = kind  # "map", "unmap", "destroy" or "focus"
         self.window = window
+        self.seen = time.monotonic()  # when the observer read it: never before it happened
 
     def __repr__(self):
         return f"{self.kind} 0x{self.window:x}"
@@ -127,12 +148,16 @@ class Event:
 class XSession:
     """Xvfb, an observer connection on it, and the program under test."""
 
-    def __init__(self, program, timeout):
+    def __init__(self, program, timeout, window_manager=True):
         self.program = program
         self.timeout = timeout  # the longest any single wait may take, in seconds
+        self.window_manager = window_manager
         self.proc = None
         self.xvfb = None
+        self.wm = None
         self.dpy = None
+        self.started_at = None  # time.monotonic() just before the program was started
+        self._frames = {}  # window manager's frame -> the program's window inside it
         self.log = []  # every map/unmap/destroy seen, in order
         self._pending = []
         self._errors = 0
@@ -172,6 +197,30 @@ class XSession:
         self.root = self._x.XDefaultRootWindow(self.dpy)
         self._x.XSelectInput(self.dpy, self.root, _SUBSTRUCTURE_NOTIFY_MASK)
         self._x.XSync(self.dpy, 0)
+        if self.window_manager:
+            self._start_window_manager()
+
+    def _start_window_manager(self):
+        """Starts openbox with its Debian defaults and waits until it manages the screen."""
+        home = os.path.join(self._tmp, "home")
+        os.makedirs(home)
+        env = dict(os.environ, DISPLAY=self.display, HOME=home,
+                   XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   XDG_CACHE_HOME=os.path.join(home, ".cache"))
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   preexec_fn=_end_with_parent)
+        deadline = time.monotonic() + self.timeout
+        # An EWMH window manager announces itself on the root once it has taken over.
+        while not self.window_property(self.root, "_NET_SUPPORTING_WM_CHECK"):
+            if self.wm.poll() is not None:
+                raise Failure(f"openbox ended with exit code {self.wm.returncode} at start")
+            if time.monotonic() > deadline:
+                raise Failure("openbox did not take over the screen in time")
+            self._read_events(0.05)
+        self.catch_up()
+        self._pending.clear()
+        self.log.clear()
 
     def _read_display_number(self, fd):
         deadline = time.monotonic() + self.timeout
@@ -194,6 +243,7 @@ class XSession:
         return 0
 
     def start_program(self):
+        self.started_at = time.monotonic()
         env = dict(os.environ)
         env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self._tmp)
         env.pop("WAYLAND_DISPLAY", None)
@@ -209,10 +259,33 @@ class XSession:
         except (OSError, AttributeError):
             return ""
 
+    def restart_program(self):
+        """Ends the program if it still runs, forgets its windows and starts it afresh."""
+        if self.proc and self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        # Its windows are gone once the server has seen the connection close.
+        deadline = time.monotonic() + self.timeout
+        while any(self.mapped(e.window) for e in self.log):
+            if time.monotonic() > deadline:
+                raise Failure("the windows of the ended program stayed on screen")
+            self._read_events(0.05)
+        self.catch_up()
+        self._pending.clear()
+        self.log.clear()
+        self.start_program()
+
     def __exit__(self, *exc):
         if self.proc and self.proc.poll() is None:
             self.proc.kill()
             self.proc.wait()
+        if self.wm and self.wm.poll() is None:
+            self.wm.terminate()
+            try:
+                self.wm.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.wm.kill()
+                self.wm.wait()
         if self.dpy:
             self._x.XCloseDisplay(self.dpy)
         if self.xvfb:
@@ -239,6 +312,20 @@ class XSession:
             window = int.from_bytes(buf.raw[40:48], "little")
             if kind == _FOCUS_IN:
                 window = int.from_bytes(buf.raw[32:40], "little")
+            if kind == _REPARENT_NOTIFY:
+                # A window manager framing a top-level window, or letting it go.
+                parent = int.from_bytes(buf.raw[48:56], "little")
+                for frame in [f for f, inside in self._frames.items() if inside == window]:
+                    del self._frames[frame]
+                if parent != self.root:
+                    self._frames[parent] = window
+                continue
+            if kind in (_MAP_NOTIFY, _UNMAP_NOTIFY) and window in self._frames:
+                window = self._frames[window]
+            elif kind == _DESTROY_NOTIFY and window in self._frames:
+                # The frame goes after it was unmapped; the window itself may live on.
+                del self._frames[window]
+                continue
             name = {_MAP_NOTIFY: "map", _UNMAP_NOTIFY: "unmap", _DESTROY_NOTIFY: "destroy",
                     _FOCUS_IN: "focus"}.get(kind)
             if name:
@@ -325,7 +412,8 @@ class XSession:
         return text
 
     def geometry(self, window):
-        """(x, y, width, height) of the window as the server has it."""
+        """(x, y, width, height) of the window as the server has it; x and y on the screen,
+        also when the window sits in a window manager's frame."""
         root = _Window()
         x, y = ctypes.c_int(), ctypes.c_int()
         w, h, border, depth = (ctypes.c_uint() for _ in range(4))
@@ -333,7 +421,88 @@ class XSession:
                                     ctypes.byref(y), ctypes.byref(w), ctypes.byref(h),
                                     ctypes.byref(border), ctypes.byref(depth)):
             raise Failure(f"window 0x{window:x} is gone")
+        child = _Window()
+        if not self._x.XTranslateCoordinates(self.dpy, window, self.root, 0, 0, ctypes.byref(x),
+                                             ctypes.byref(y), ctypes.byref(child)):
+            raise Failure(f"window 0x{window:x} is gone")
         return x.value, y.value, w.value, h.value
+
+    def window_property(self, window, name):
+        """A 32-bit property of the window as a list of numbers; [] when it is not set."""
+        x = self._x
+        actual_type, actual_format = _Atom(), ctypes.c_int()
+        count, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+        atom = x.XInternAtom(self.dpy, name.encode(), 0)
+        errors = self._errors
+        status = x.XGetWindowProperty(self.dpy, window, atom, 0, 1024, 0, _ANY_PROPERTY_TYPE,
+                                      ctypes.byref(actual_type), ctypes.byref(actual_format),
+                                      ctypes.byref(count), ctypes.byref(after),
+                                      ctypes.byref(data))
+        x.XSync(self.dpy, 0)
+        if status != 0 or self._errors != errors or not data.value:
+            return []
+        try:
+            if actual_format.value != 32:
+                return []
+            # Xlib hands format-32 items over as longs.
+            return list((ctypes.c_ulong * count.value).from_address(data.value))
+        finally:
+            x.XFree(data)
+
+    def atom_name(self, atom):
+        text = self._x.XGetAtomName(self.dpy, atom)
+        if not text:
+            return ""
+        try:
+            return ctypes.string_at(text).decode("latin-1")
+        finally:
+            self._x.XFree(text)
+
+    def active_window(self):
+        """The window the window manager has made active (0 for none)."""
+        active = self.window_property(self.root, "_NET_ACTIVE_WINDOW")
+        return active[0] if active else 0
+
+    def stacking(self):
+        """The managed windows from bottom to top, as the window manager stacks them."""
+        return self.window_property(self.root, "_NET_CLIENT_LIST_STACKING")
+
+    def on_top(self, window):
+        """Whether the window is the topmost managed window and the active one."""
+        order = self.stacking()
+        return bool(order) and order[-1] == window and self.active_window() == window
+
+    def frame_extents(self, window):
+        """(left, right, top, bottom) of the frame the window manager draws around the window."""
+        extents = self.window_property(window, "_NET_FRAME_EXTENTS")
+        return tuple(extents) if len(extents) == 4 else None
+
+    def allowed_actions(self, window):
+        """What the window manager lets the user do with the window, e.g. "MAXIMIZE_HORZ"."""
+        prefix = "_NET_WM_ACTION_"
+        return {name[len(prefix):] if name.startswith(prefix) else name
+                for name in map(self.atom_name, self.window_property(window,
+                                                                      "_NET_WM_ALLOWED_ACTIONS"))}
+
+    def wait_until(self, what, condition):
+        """Polls `condition()` with short pauses until it holds (bounded)."""
+        deadline = time.monotonic() + self.timeout
+        while not condition():
+            if self.proc:
+                self.alive(what)
+            if time.monotonic() > deadline:
+                raise Failure(f"{what} (still not so after {self.timeout:g} s)")
+            self._read_events(0.05)
+
+    def hold(self, seconds, what, condition):
+        """Checks with short pauses that `condition()` stays true for `seconds`."""
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            if not condition():
+                raise Failure(what)
+            if self.proc:
+                self.alive(what)
+            self._read_events(0.05)
 
     def focus(self):
         window, revert = _Window(), ctypes.c_int()
@@ -415,7 +584,7 @@ class XSession:
     def click(self, window, x, y):
         """A left click at (x, y) inside `window`."""
         wx, wy, _, _ = self.geometry(window)
-        self.xdotool("mousemove", "--sync", str(wx + x), str(wy + y), "click", "1")
+        self.xdotool("mousemove", str(wx + x), str(wy + y), "click", "1")
 
     def close_request(self, window):
         """What a window manager sends when the user clicks the window's close box."""

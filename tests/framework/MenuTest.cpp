@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <memory>
@@ -115,6 +117,32 @@ TEST_F(MenuTest, ItemShowsAsItsAction)
     EXPECT_FALSE(action->isEnabled());
     EXPECT_FALSE(action->isVisible());
     EXPECT_EQ(action->shortcut(), QKeySequence("Ctrl+K"));
+}
+
+TEST_F(MenuTest, SeparatorDrawsAsALineWithoutItsCaption)
+{
+    // A menu with the item "-" must look exactly like one with the toolkit's own separator,
+    // in the style the desktop gives a Qt program where none is set (Fusion draws a
+    // separator's text beside its line).
+    Menus m;
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    ASSERT_NE(fusion, nullptr);
+    QMenu ours;
+    ours.setStyle(fusion.get());
+    ours.addAction(m.copy->action());
+    ours.addAction(m.separator->action());
+    ours.addAction(m.options->action());
+    QMenu plain;
+    plain.setStyle(fusion.get());
+    plain.addAction(m.copy->action());
+    plain.addSeparator();
+    plain.addAction(m.options->action());
+    ours.ensurePolished();
+    plain.ensurePolished();
+    ASSERT_EQ(ours.sizeHint(), plain.sizeHint());
+    ours.resize(ours.sizeHint());
+    plain.resize(plain.sizeHint());
+    EXPECT_EQ(ours.grab().toImage(), plain.grab().toImage());
 }
 
 TEST_F(MenuTest, QuitItemQuitsWithZero)

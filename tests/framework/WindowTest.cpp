@@ -115,7 +115,7 @@ TEST_F(WindowTest, ConstructionRaisesOnlyTheRegisteredEventsInOrder)
     }
 }
 
-TEST_F(WindowTest, ShowActivatesAHiddenWindowAndLeavesAVisibleOneAlone)
+TEST_F(WindowTest, ShowBringsTheWindowToTheFrontActiveWhateverItsState)
 {
     fw::RuntimeRegisterEvents("Test.ShownA", {"Activate"});
     fw::RuntimeRegisterEvents("Test.ShownB", {"Open"});
@@ -130,6 +130,7 @@ TEST_F(WindowTest, ShowActivatesAHiddenWindowAndLeavesAVisibleOneAlone)
     ASSERT_TRUE(QTest::qWaitForWindowActive(a->widget()));
     EXPECT_EQ(a->count("Activate"), 1);
 
+    // Already in front and active: nothing changes, no second Activate.
     a->Show();
     QCoreApplication::processEvents();
     EXPECT_EQ(a->count("Activate"), 1);
@@ -137,16 +138,18 @@ TEST_F(WindowTest, ShowActivatesAHiddenWindowAndLeavesAVisibleOneAlone)
     b->Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(b->widget()));
     EXPECT_EQ(b->count("Activate"), 0) << "B does not implement Activate";
-    // Show on the visible window behind does not bring it forward.
+    // Show on the visible window behind brings it forward, active.
     a->Show();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), b->widget());
-    EXPECT_EQ(a->count("Activate"), 1);
-
-    // Activate comes every time the window becomes active again.
-    a->widget()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(a->widget()));
     EXPECT_EQ(a->count("Activate"), 2);
+
+    // A minimised window comes back.
+    a->widget()->showMinimized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(a->widget()->isMinimized());
+    a->Show();
+    EXPECT_FALSE(a->widget()->isMinimized());
+    EXPECT_TRUE(a->Visible());
 }
 
 class Sized : public fw::Window
@@ -205,6 +208,46 @@ TEST_F(WindowTest, WidthAndHeightAreTheClientArea)
             EXPECT_EQ(top->minimumSize(), top->maximumSize());
         }
         window->Hide();
+    }
+}
+
+// What the window manager is asked for: a title bar with the buttons the list asks for,
+// maximising only for a window that can grow, and no frame at all for a dialog box with no
+// title (a splash).
+TEST_F(WindowTest, FrameShowsOnlyTheButtonsTheListAsksFor)
+{
+    struct Case
+    {
+        std::int64_t type;
+        const char *title;
+        bool minimize, maximize, resizeable;
+        bool frameless, minimizeButton, maximizeButton;
+    };
+    const Case cases[] = {
+        {0, "Plain", true, true, true, false, true, true},
+        {0, "Fixed", true, true, false, false, true, false},
+        {0, "NoButtons", false, false, true, false, false, false},
+        {0, "OnlyMaximize", false, true, true, false, false, true},
+        {0, "", true, true, true, false, true, true},
+        {2, "Dialog", true, true, true, false, true, true},
+        {2, "", true, true, true, true, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "type " << c.type << " title '" << c.title << "' min " << c.minimize
+                     << " max " << c.maximize << " resizeable " << c.resizeable);
+        auto window = std::make_shared<Sized>();
+        window->setType(c.type);
+        window->setTitle(c.title);
+        window->setHasMinimizeButton(c.minimize);
+        window->setHasMaximizeButton(c.maximize);
+        window->setResizeable(c.resizeable);
+        window->Constructor("Test.Framed");
+        const Qt::WindowFlags flags = window->widget()->windowFlags();
+        EXPECT_EQ(flags.testFlag(Qt::FramelessWindowHint), c.frameless);
+        EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minimizeButton);
+        EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.maximizeButton);
+        window->Close();
     }
 }
 

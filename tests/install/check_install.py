@@ -22,6 +22,7 @@ import subprocess
 import sys
 import tempfile
 import time
+from xml.etree import ElementTree
 
 PICTURES = ["TamrixBig2", "Tamrix2", "Tamrix48", "Quest"]
 ICON_SIZES = [48, 128, 256]
@@ -95,6 +96,29 @@ def check_desktop_entry(prefix):
     check(fields.get("Icon") == "tamrix", f"Icon={fields.get('Icon')!r}")
 
 
+def check_metainfo(prefix):
+    metainfo = os.path.join(prefix, "share", "metainfo", "tamrix.metainfo.xml")
+    if not check(os.path.isfile(metainfo), "share/metainfo/tamrix.metainfo.xml is missing"):
+        return
+    # The component id is the desktop entry's name, which is not a reverse domain name: the
+    # project has no domain to name it by. Everything else must pass.
+    validated = subprocess.run(
+        ["appstreamcli", "validate", "--no-net", "--override=cid-desktopapp-is-not-rdns=info",
+         metainfo], capture_output=True, text=True)
+    check(validated.returncode == 0,
+          f"appstreamcli validate: {validated.returncode}\n{validated.stdout}{validated.stderr}")
+
+    root = ElementTree.parse(metainfo).getroot()
+    launchable = root.find("launchable[@type='desktop-id']")
+    check(launchable is not None and launchable.text == "tamrix.desktop"
+          and os.path.isfile(os.path.join(prefix, "share", "applications", launchable.text)),
+          "the metainfo does not launch the installed desktop entry tamrix.desktop")
+    check(root.findtext("metadata_license") == "CC0-1.0",
+          f"metadata licence {root.findtext('metadata_license')!r}, expected CC0-1.0")
+    check(root.findtext("summary") and root.find("description") is not None,
+          "the metainfo has no summary or description")
+
+
 OPEN = re.compile(r'^open(?:at)?\((?:[^,]+, )?"([^"]+)".*\)\s+=\s+(-?\d+)')
 
 
@@ -156,7 +180,7 @@ def check_pictures_found(prefix):
 
 def main():
     cmake, build, source = sys.argv[1:4]
-    for tool in ("desktop-file-validate", "strace"):
+    for tool in ("desktop-file-validate", "appstreamcli", "strace"):
         if not shutil.which(tool):
             print(f"{tool} is missing (scripts/setup.sh installs it)")
             return 1
@@ -171,6 +195,7 @@ def main():
             return 1
         check_files(prefix, source)
         check_desktop_entry(prefix)
+        check_metainfo(prefix)
         check_pictures_found(prefix)
     finally:
         shutil.rmtree(prefix, ignore_errors=True)

@@ -10,6 +10,7 @@
 #include "calculator/ControlWnd.h"
 #include "calculator/core/SampleSize.h"
 #include "calculator/core/ValueTables.h"
+#include "common/MakersNotice.h"
 #include "common/Menu.h"
 #include "framework/MenuBar.h"
 #include "framework/detail/WindowWidget.h"
@@ -111,6 +112,8 @@ TEST_F(InfoWndTest, ShowsTheHelpTextByteForByte)
     EXPECT_EQ(text[1320], '\r');
     EXPECT_EQ(lines[12], "1.   2");
     EXPECT_EQ(lines[28], std::string(72, '*'));
+    // The closing block opens with the same maker's notice the splash and the calculator show.
+    EXPECT_TRUE(lines[29].starts_with(std::string(tamrix::kMakersNotice) + ". ")) << lines[29];
 
     auto info = InfoWnd::instance();
     EXPECT_EQ(info->EditField1()->Text(), text);

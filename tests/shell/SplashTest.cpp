@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -85,7 +86,8 @@ TEST_P(SplashHandOverTest, HidesTheSplashAndShowsOneCalculatorWindow)
     // Hidden, not closed: the program never closes the splash.
     EXPECT_TRUE(splash->isOpen());
     EXPECT_EQ(openWindow<AboutWnd>(), splash);
-    EXPECT_TRUE(splash->Timer1()->isActive());
+    // Its work done, the timer stops: no tick pulls the calculator over another window.
+    EXPECT_FALSE(splash->Timer1()->isActive());
     EXPECT_THAT(visibleWindows(), ::testing::ElementsAre(control->widget()));
 
     // The same trigger again, on the hidden splash: still the one calculator.
@@ -139,6 +141,31 @@ TEST_F(SplashTest, TimerRunsEverySecondAndRefersToItsWindowWeakly)
     // The layer lets go of a closed window once the current event is over.
     ASSERT_TRUE(QTest::qWaitFor([&] { return gone.expired(); }, 5000));
     EXPECT_EQ(timer->Window(), nullptr);
+}
+
+TEST_F(SplashTest, IsACentredBoxWithoutATitleBar)
+{
+    startUp();
+    auto splash = openWindow<AboutWnd>();
+    ASSERT_NE(splash, nullptr);
+    QWidget *top = splash->widget();
+    EXPECT_TRUE(top->windowFlags().testFlag(Qt::FramelessWindowHint));
+    const QPoint screenCentre = top->screen()->availableGeometry().center();
+    EXPECT_LE((top->geometry().center() - screenCentre).manhattanLength(), 2);
+}
+
+TEST_F(SplashTest, QuitShortcutQuitsFromTheSplash)
+{
+    startUp();
+    auto splash = openWindow<AboutWnd>();
+    ASSERT_NE(splash, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(splash->widget()));
+
+    QTest::keyClick(splash->widget(), Qt::Key_Q, Qt::ControlModifier);
+
+    EXPECT_TRUE(fw::RuntimeQuitRequested());
+    EXPECT_EQ(fw::RuntimeExitStatus(), 0);
+    EXPECT_EQ(openWindow<ControlWnd>(), nullptr) << "Ctrl+Q handed over instead";
 }
 
 TEST_F(SplashTest, ClosingTheSplashFirstEndsTheRunWithZero)
