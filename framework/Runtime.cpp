@@ -87,6 +87,34 @@ bool displayConfigured()
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// The toolkit ends the process itself when the display goes away (the X
+// connection broke, or xkill): it calls exit() from inside the event loop,
+// having said so in one line. Tearing down from there would destroy windows
+// and widgets in static destructors, around a toolkit that is half gone and
+// whose display library reports the lost connection again from exit().
+// Nothing of the run can be shown or kept any more, so the run ends at once.
+void endWhenToolkitExitsDuringRun()
+{
+    if (!state().running)
+        return;
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+// Not the layer's kind of failure: nothing can vouch for the program's state.
+void endWithFatalError(const std::exception_ptr &exception)
+{
+    std::string what = "a value that is not an exception was thrown";
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception &thrown) {
+        what = thrown.what();
+    } catch (...) {
+    }
+    std::fprintf(stderr, "%s: fatal error: %s\n", programName.c_str(), what.c_str());
+    Quit(1);
+}
+
 void trampoline(void *argument)
 {
     (*static_cast<const std::function<void()> *>(argument))();
@@ -113,6 +141,9 @@ void RuntimeInit(int &argc, char **argv)
     // Windows are closed by the program's own rules, not by the toolkit's.
     QApplication::setQuitOnLastWindowClosed(false);
     detail::recordGuiThread();
+    // Registered after the toolkit's and the runtime's statics, so it runs before they go.
+    static const bool exitHookRegistered = std::atexit(&endWhenToolkitExitsDuringRun) == 0;
+    (void)exitHookRegistered;
 }
 
 void RuntimePerformInitializers(const std::function<void()> &initializers)
@@ -185,9 +216,17 @@ void RuntimeRun()
     auto &s = state();
     if (s.quitRequested)
         return;
-    s.running = true;
-    const int code = QApplication::exec();
-    s.running = false;
+    struct Running
+    {
+        bool &running;
+        explicit Running(bool &flag) : running(flag) { running = true; }
+        ~Running() { running = false; }
+    };
+    int code = 0;
+    {
+        const Running during(s.running);
+        code = QApplication::exec();
+    }
     if (!s.quitRequested)
         s.exitStatus = code;
 }
@@ -203,6 +242,19 @@ void UnhandledException(const RuntimeException &exception)
               << std::endl;
     if (!state().running)
         state().startupFailed = true;
+}
+
+void UnhandledException(const std::exception_ptr &exception)
+{
+    if (!exception)
+        return;
+    try {
+        std::rethrow_exception(exception);
+    } catch (const RuntimeException &known) {
+        UnhandledException(known);
+    } catch (...) {
+        endWithFatalError(std::current_exception());
+    }
 }
 
 std::unique_ptr<RuntimeException> CallFunctionWithExceptionHandling(void (*function)(void *),
@@ -262,10 +314,8 @@ void callProgramCode(const std::function<void()> &code)
         auto escaped = guard(&trampoline, const_cast<std::function<void()> *>(&code));
         if (escaped)
             UnhandledException(*escaped);
-    } catch (const std::exception &other) {
-        // Not the layer's kind of failure: nothing can vouch for the program's state.
-        std::cerr << programName << ": fatal error: " << other.what() << std::endl;
-        Quit(1);
+    } catch (...) {
+        endWithFatalError(std::current_exception());
     }
 }
 
