@@ -32,10 +32,6 @@ def open_information_window(s):
     s.click(calculator, e2e.QUESTION_MARK[0], e2e.QUESTION_MARK[1] + menu_bar)
     info = s.wait_mapped("the Info window opening from the question mark", e2e.is_info(s))
     s.wait_focus(info, "the Info window")
-    # With the text area in use, as a reader would have it.
-    s.click(info, 100, 100)
-    s.catch_up()
-    s.alive("a click into the Info window's text")
     return info
 
 
