@@ -88,11 +88,11 @@ bool displayConfigured()
 }
 
 // The toolkit ends the process itself when the display goes away (the X
-// connection broke, or xkill): it calls exit() from inside the event loop,
-// having said so in one line. Tearing down from there would destroy windows
-// and widgets in static destructors, around a toolkit that is half gone and
-// whose display library reports the lost connection again from exit().
-// Nothing of the run can be shown or kept any more, so the run ends at once.
+// connection broke, or xkill): it says so in one line and calls exit() from
+// inside the event loop. What static destructors would tear down from there
+// (windows, widgets, the application object) would go around a toolkit still
+// on the call stack with no display behind it. Nothing of the run can be shown
+// or kept any more, so the run ends at once, with that one line and status 1.
 void endWhenToolkitExitsDuringRun()
 {
     if (!state().running)
@@ -141,7 +141,7 @@ void RuntimeInit(int &argc, char **argv)
     // Windows are closed by the program's own rules, not by the toolkit's.
     QApplication::setQuitOnLastWindowClosed(false);
     detail::recordGuiThread();
-    // Registered after the toolkit's and the runtime's statics, so it runs before they go.
+    // Registered once the toolkit and the runtime's state exist: it runs before they go.
     static const bool exitHookRegistered = std::atexit(&endWhenToolkitExitsDuringRun) == 0;
     (void)exitHookRegistered;
 }

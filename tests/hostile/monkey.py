@@ -43,7 +43,7 @@ import tamrix_e2e as e2e  # noqa: E402
 import calculator_a11y_test as a11y  # noqa: E402
 
 WAIT_SECONDS = 60  # the bound on any single wait; the sanitizer build is slow to start
-EVENTS = 4000
+EVENTS = 6000
 POPUP_SECONDS = 10
 # A pause between events, so that they come at a brisk user's pace rather than
 # all at once; it sets the storm's length, not what passes.
