@@ -397,11 +397,14 @@ class Monkey:
         s = self.s
         self.follow()
         for number in range(1, events + 1):
-            try:
-                self.act()
-            except WindowGone:
-                # It closed after the last look; the program is asked about it below.
-                self.counts["aimed at a window just gone"] += 1
+            for _ in range(10):
+                try:
+                    self.act()
+                    break
+                except WindowGone:
+                    # A menu or window closed after the last look: look again, aim anew.
+                    self.counts["aimed at a window just gone"] += 1
+                    self.follow()
             self.follow()
             time.sleep(PACE_SECONDS)
             if s.proc.poll() is not None:
