@@ -22,10 +22,7 @@ Control::Control(fw::Window &window, QWidget *widget) : m_widget(widget)
         m_widget->setVisible(true);
 }
 
-Control::~Control()
-{
-    delete m_widget.data();
-}
+Control::~Control() = default;
 
 const PropertyTable &Control::properties() const
 {

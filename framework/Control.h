@@ -4,8 +4,10 @@
 // for one window (Window::New), owned by the window once registered
 // (AddControl), and placed in window coordinates: Left and Top stay window
 // coordinates also when "InitialParent" puts it inside another control.
-// Its widget belongs to the window's widgets (Qt parent-child); the control
-// refers back to its window weakly.
+// Its widget has one owner, the window's client area (Qt parent-child): it goes
+// with the window's widgets, never with the control, which only watches it and
+// finds it gone once the window is. The control refers back to its window
+// weakly.
 
 #include "Object.h"
 
@@ -76,7 +78,8 @@ class Control : public Object
     void placeInside(const std::string &containerName);
 
     // The toolkit widget that shows the control, for the layer and for tests
-    // that drive it; the program's own code never reaches past the control.
+    // that drive it, or nothing once its window's widgets are gone; the
+    // program's own code never reaches past the control.
     QWidget *widget() const { return m_widget; }
     // Moves the control when its window's size changes, by its locks.
     void followWindowResize(std::int64_t dw, std::int64_t dh);

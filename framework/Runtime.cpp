@@ -88,6 +88,34 @@ bool displayConfigured()
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// The toolkit ends the process itself when the display goes away (the X
+// connection broke, or xkill): it says so in one line and calls exit() from
+// inside the event loop. What static destructors would tear down from there
+// (windows, widgets, the application object) would go around a toolkit still
+// on the call stack with no display behind it. Nothing of the run can be shown
+// or kept any more, so the run ends at once, with that one line and status 1.
+void endWhenToolkitExitsDuringRun()
+{
+    if (!state().running)
+        return;
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+// Not the layer's kind of failure: nothing can vouch for the program's state.
+void endWithFatalError(const std::exception_ptr &exception)
+{
+    std::string what = "a value that is not an exception was thrown";
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception &thrown) {
+        what = thrown.what();
+    } catch (...) {
+    }
+    std::fprintf(stderr, "%s: fatal error: %s\n", programName.c_str(), what.c_str());
+    Quit(1);
+}
+
 void trampoline(void *argument)
 {
     (*static_cast<const std::function<void()> *>(argument))();
@@ -114,6 +142,9 @@ void RuntimeInit(int &argc, char **argv)
     // Windows are closed by the program's own rules, not by the toolkit's.
     QApplication::setQuitOnLastWindowClosed(false);
     detail::recordGuiThread();
+    // Registered once the toolkit and the runtime's state exist: it runs before they go.
+    static const bool exitHookRegistered = std::atexit(&endWhenToolkitExitsDuringRun) == 0;
+    (void)exitHookRegistered;
 }
 
 void RuntimePerformInitializers(const std::function<void()> &initializers)
@@ -186,9 +217,17 @@ void RuntimeRun()
     auto &s = state();
     if (s.quitRequested)
         return;
-    s.running = true;
-    const int code = QApplication::exec();
-    s.running = false;
+    struct Running
+    {
+        bool &running;
+        explicit Running(bool &flag) : running(flag) { running = true; }
+        ~Running() { running = false; }
+    };
+    int code = 0;
+    {
+        const Running during(s.running);
+        code = QApplication::exec();
+    }
     if (!s.quitRequested)
         s.exitStatus = code;
 }
@@ -204,6 +243,19 @@ void UnhandledException(const RuntimeException &exception)
               << std::endl;
     if (!state().running)
         state().startupFailed = true;
+}
+
+void UnhandledException(const std::exception_ptr &exception)
+{
+    if (!exception)
+        return;
+    try {
+        std::rethrow_exception(exception);
+    } catch (const RuntimeException &known) {
+        UnhandledException(known);
+    } catch (...) {
+        endWithFatalError(std::current_exception());
+    }
 }
 
 std::unique_ptr<RuntimeException> CallFunctionWithExceptionHandling(void (*function)(void *),
@@ -278,10 +330,8 @@ void callProgramCode(const std::function<void()> &code)
         auto escaped = guard(&trampoline, const_cast<std::function<void()> *>(&code));
         if (escaped)
             UnhandledException(*escaped);
-    } catch (const std::exception &other) {
-        // Not the layer's kind of failure: nothing can vouch for the program's state.
-        std::cerr << programName << ": fatal error: " << other.what() << std::endl;
-        Quit(1);
+    } catch (...) {
+        endWithFatalError(std::current_exception());
     }
 }
 

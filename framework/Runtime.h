@@ -12,6 +12,7 @@
 
 #include "RuntimeException.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +62,9 @@ bool RuntimeIsRunning();
 // standard error naming its class and message; the run goes on. Outside the
 // event loop it marks start-up as failed.
 void UnhandledException(const RuntimeException &exception);
+// Whatever was thrown: a RuntimeException goes as above; anything else, a
+// std::exception or not, ends the run with one line and status 1.
+void UnhandledException(const std::exception_ptr &exception);
 
 // The guard the program installs: catches a RuntimeException and returns it;
 // any other exception passes on.
@@ -92,7 +96,7 @@ void Quit(int code = 0);
 namespace detail {
 // Calls program code the way the layer calls every handler: through the
 // installed guard, with an escaped RuntimeException going to
-// UnhandledException. Any other exception ends the run with status 1.
+// UnhandledException. Anything else thrown ends the run with status 1.
 void callProgramCode(const std::function<void()> &code);
 // Puts the runtime back to its state before start-up (tests only).
 void resetRuntime();

@@ -3,13 +3,15 @@
 #include "PropertyTable.h"
 #include "Window.h"
 #include "detail/Colors.h"
+#include "detail/PasteGuardedTextEdit.h"
 
 #include <QPalette>
 #include <QTextEdit>
 
 namespace fw {
 
-TextArea::TextArea(fw::Window &window) : TextControl(window, new QTextEdit(window.contentWidget()))
+TextArea::TextArea(fw::Window &window)
+    : TextControl(window, new detail::PasteGuardedTextEdit(window.contentWidget()))
 {
     edit()->setAcceptRichText(false);
     edit()->setTabChangesFocus(true);

@@ -8,9 +8,11 @@
 #include "detail/ToolkitInt.h"
 
 #include <QPalette>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace fw {
 
@@ -59,8 +61,12 @@ std::string TextField::Text() const
 
 void TextField::setText(std::string text)
 {
-    if (edit())
-        edit()->setText(QString::fromStdString(text));
+    if (!edit())
+        return;
+    const bool wasWriting = std::exchange(m_programWriting, true);
+    edit()->setText(QString::fromStdString(text));
+    m_programWriting = wasWriting;
+    m_programText = Text();
 }
 
 bool TextField::ReadOnly() const
@@ -70,8 +76,10 @@ bool TextField::ReadOnly() const
 
 void TextField::setReadOnly(bool on)
 {
-    if (edit())
-        edit()->setReadOnly(on);
+    if (!edit())
+        return;
+    edit()->setReadOnly(on);
+    m_programText = Text();
 }
 
 void TextField::setHasBorder(bool on)
@@ -127,6 +135,14 @@ bool TextField::raiseKeyDown(const std::string &key)
 
 void TextField::raiseTextChange()
 {
+    if (ReadOnly() && !m_programWriting && Text() != m_programText) {
+        // Not the program's text: the toolkit's read-only flag does not hold
+        // every way in (its accessible editable text ignores it).
+        const QSignalBlocker quiet(edit());
+        edit()->setText(QString::fromStdString(m_programText));
+        m_programText = Text();
+        return;
+    }
     std::string now = Text();
     if (now == m_lastText)
         return;

@@ -3,7 +3,10 @@
 // TextField: a one-line text field. Events: TextChange whenever its text
 // changes, by the user or by code; KeyDown for each key typed into it, where
 // True swallows the key. Key combinations with Ctrl, Alt or Meta never reach
-// KeyDown, so copying from a read-only field still works.
+// KeyDown, so copying from a read-only field still works. A read-only field
+// shows only what the program wrote into it: text that reaches it any other
+// way (an assistive tool's editable-text interface, say) is put back at once
+// and raises no TextChange.
 
 #include "TextControl.h"
 
@@ -48,6 +51,9 @@ class TextField : public TextControl
     TextChangeHandler m_textChange;
     KeyDownHandler m_keyDown;
     std::string m_lastText;
+    // What the program last wrote, and whether it is writing right now.
+    std::string m_programText;
+    bool m_programWriting = false;
 };
 
 } // namespace fw

@@ -61,23 +61,37 @@ struct WindowState
 
 namespace {
 
-// The layer holds every open window; implicit instances are found by class name.
+// The layer holds every open window; implicit instances are found by class
+// name; closed windows wait for the end of the event that closed them.
+struct WindowLists
+{
+    std::vector<std::shared_ptr<Window>> open;
+    std::map<std::string, std::weak_ptr<Window>> implicit;
+    std::vector<std::shared_ptr<Window>> closed;
+};
+
+// Made once and never destroyed: the windows must go while the toolkit is still
+// there (the finalisers close them all), never in a static destructor, which
+// runs after it, or inside an exit() that the toolkit calls itself.
+WindowLists &windowLists()
+{
+    static WindowLists *const lists = new WindowLists();
+    return *lists;
+}
+
 std::vector<std::shared_ptr<Window>> &openWindows()
 {
-    static std::vector<std::shared_ptr<Window>> windows;
-    return windows;
+    return windowLists().open;
 }
 
 std::map<std::string, std::weak_ptr<Window>> &implicitInstances()
 {
-    static std::map<std::string, std::weak_ptr<Window>> instances;
-    return instances;
+    return windowLists().implicit;
 }
 
 std::vector<std::shared_ptr<Window>> &closedWindows()
 {
-    static std::vector<std::shared_ptr<Window>> windows;
-    return windows;
+    return windowLists().closed;
 }
 
 std::shared_ptr<Window> takeFromOpen(Window *window)
@@ -123,8 +137,7 @@ Window::Window() : m_state(std::make_unique<WindowState>()) {}
 
 Window::~Window()
 {
-    // Controls first: they refer to widgets that go with the window's widget.
-    m_state->members.clear();
+    // The window's widget owns every control's widget; the controls only watch them.
     delete m_state->widget.data();
 }
 

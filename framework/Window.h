@@ -15,6 +15,10 @@
 // Close when the user closes it, EnableMenuItems before one of its menus
 // opens, KeyDown and MouseDown for keys and presses no control took.
 // Each handler runs through the runtime's exception guard.
+//
+// The window owns its top-level widget, and through Qt's parent-child tie every
+// control's widget; the window goes when the layer lets go of it (closed, or
+// at the end of the run, before the toolkit does).
 
 #include "Object.h"
 #include "RuntimeException.h"

@@ -11,6 +11,8 @@
 #include "framework/Application.h"
 #include "framework/Runtime.h"
 
+#include <exception>
+
 namespace tamrix {
 
 void PerformInitializers()
@@ -36,8 +38,9 @@ void Main()
         EarlyStartup();
         fw::RunFrameworkInitialization(&LateStartup);
         fw::RuntimeRun();
-    } catch (const fw::RuntimeException &exception) {
-        fw::UnhandledException(exception);
+    } catch (...) {
+        // Any failure: the run still ends through the finalisers and the runtime's exit.
+        fw::UnhandledException(std::current_exception());
     }
 }
 

@@ -418,6 +418,34 @@ class CalculatorThroughScreenReader(unittest.TestCase):
         self.assertRegex(self.program.result().name, r"^\d+$",
                          "the result the screen reader reads is not a number")
 
+    def test_read_only_fields_refuse_text_written_through_the_screen_reader(self):
+        # k 10, alpha .70 under the null and .80 under the alternative, .05, power .80: N 109.
+        settings = {ITEMS: 10, ALPHA_NULL: 70, ALPHA_ALT: 80, TYPE_I: 3, POWER: 5}
+        for caption, position in settings.items():
+            self.program.set_slider(caption, position)
+        shown = {caption: self.program.field_text(caption) for caption in settings}
+        self.assertEqual(self.program.result().name, "109")
+        writes = [(ALPHA_NULL, "abc"), (ALPHA_NULL, "-3"), (ITEMS, "7"), (POWER, ".99")]
+        for caption, text in writes:
+            with self.subTest(field=caption, text=text):
+                editable = self.program.find(pyatspi.ROLE_TEXT, caption).queryEditableText()
+                for write in (lambda: editable.setTextContents(text),
+                              lambda: editable.insertText(0, text, len(text))):
+                    try:
+                        write()
+                    except GLib.Error:
+                        pass  # refused outright is as good as ignored
+                    self.assertEqual(self.program.field_text(caption), shown[caption],
+                                     f"the read-only '{caption}' field took {text!r} from the screen reader")
+                    self.assertEqual(self.program.slider_value(caption), settings[caption])
+                    self.assertEqual(self.program.result().name, "109",
+                                     f"writing {text!r} into the '{caption}' field changed N")
+        # The sliders still take their values from the screen reader.
+        for caption, position in {ITEMS: 20, ALPHA_NULL: 80, ALPHA_ALT: 90}.items():
+            self.program.set_slider(caption, position)
+        self.assertEqual(self.program.field_text(ITEMS), "20")
+        self.assertEqual(self.program.result().name, "37")
+
     def test_file_quit_through_the_screen_reader_ends_the_program_cleanly(self):
         self.program.set_slider(ITEMS, 10)  # a computation first, so its path is part of the run
         self.program.quit_from_menu()

@@ -8,9 +8,13 @@
 #include <QTest>
 
 #include <algorithm>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -71,6 +75,34 @@ TEST_F(RuntimeTest, ForeignExceptionEndsTheRunWithStatusOne)
     EXPECT_NE(testing::internal::GetCapturedStderr().find("disk on fire"), std::string::npos);
     EXPECT_TRUE(fw::RuntimeQuitRequested());
     EXPECT_EQ(fw::RuntimeExitStatus(), 1);
+}
+
+// A thrown value that is no std::exception used to unwind through the event
+// loop into terminate(). Both ways to the top end the run in one line.
+TEST_F(RuntimeTest, ThrownNonExceptionEndsTheRunWithOneLineAndStatusOne)
+{
+    const std::vector<std::pair<const char *, std::function<void()>>> ways = {
+        {"handler", [] { fw::detail::callProgramCode([] { throw 42; }); }},
+        {"start-up",
+         [] {
+             try {
+                 throw 42;
+             } catch (...) {
+                 fw::UnhandledException(std::current_exception());
+             }
+         }},
+    };
+    for (const auto &[name, raise] : ways) {
+        SCOPED_TRACE(name);
+        fw::detail::resetRuntime();
+        testing::internal::CaptureStderr();
+        raise();
+        const std::string written = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 1) << written;
+        EXPECT_NE(written.find("fatal error"), std::string::npos) << written;
+        EXPECT_TRUE(fw::RuntimeQuitRequested());
+        EXPECT_EQ(fw::RuntimeExitStatus(), 1);
+    }
 }
 
 int helperCalls = 0;

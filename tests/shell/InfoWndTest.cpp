@@ -18,6 +18,7 @@
 #include <gmock/gmock.h>
 
 #include <QAction>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -203,6 +204,41 @@ TEST_F(InfoWndTest, EditsAreGoneAfterReopeningAndClosingEndsNothing)
     EXPECT_NE(reopened, info);
     EXPECT_TRUE(onScreen(*reopened));
     EXPECT_EQ(reopened->EditField1()->Text(), tamrix::InformationText());
+}
+
+// The toolkit's text edit falls over inserting from an empty clipboard or
+// selection; pasting nothing must leave the text as it was, by every way in.
+TEST_F(InfoWndTest, PastingWithNothingOnTheClipboardChangesNothing)
+{
+    startUp();
+    auto info = InfoWnd::instance();
+    auto *edit = qobject_cast<QTextEdit *>(info->EditField1()->widget());
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+    QGuiApplication::clipboard()->clear(QClipboard::Selection);
+    const std::string before = info->EditField1()->Text();
+
+    const std::vector<std::pair<const char *, std::function<void()>>> ways = {
+        {"Ctrl+V", [&] { QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert", [&] { QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"middle click",
+         [&] { QTest::mouseClick(edit->viewport(), Qt::MiddleButton, {}, QPoint(40, 40)); }},
+        {"Edit > Paste",
+         [&] { tamrix::Menu::instance()->Lookup("EditPaste")->action()->trigger(); }},
+        {"paste()", [&] { edit->paste(); }},
+    };
+    for (const auto &[name, paste] : ways) {
+        SCOPED_TRACE(name);
+        paste();
+        EXPECT_EQ(info->EditField1()->Text(), before);
+        EXPECT_TRUE(onScreen(*info));
+    }
+
+    // Text on the clipboard still goes in: the text area stays editable.
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_THAT(info->EditField1()->Text(), ::testing::HasSubstr("pasted"));
 }
 
 TEST_F(InfoWndTest, OpeningAMenuEnablesOnlyTheWindowMenuCommands)
