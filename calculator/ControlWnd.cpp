@@ -1,15 +1,15 @@
 #include "ControlWnd.h"
 
-#include "common/LayoutLists.h"
-#include "common/MakersNotice.h"
-#include "common/Menu.h"
-#include "common/Pictures.h"
 #include "core/SampleSize.h"
 #include "core/ValueTables.h"
 #include "framework/Builtins.h"
 #include "framework/Handler.h"
 #include "framework/PropertyList.h"
 #include "framework/Runtime.h"
+#include "shell/shared/LayoutLists.h"
+#include "shell/shared/MakersNotice.h"
+#include "shell/shared/Menu.h"
+#include "shell/shared/Pictures.h"
 
 #include <string>
 #include <vector>

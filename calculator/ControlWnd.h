@@ -11,14 +11,14 @@
 // The splash and information windows are the shell's, a layer above: they are
 // reached by class name through the runtime's class table, which start-up fills.
 
-#include "common/MenuItemAccessors.h"
-#include "common/WindowClassNames.h"
 #include "framework/Canvas.h"
 #include "framework/Label.h"
 #include "framework/Rectangle.h"
 #include "framework/Slider.h"
 #include "framework/TextField.h"
 #include "framework/Window.h"
+#include "shell/shared/MenuItemAccessors.h"
+#include "shell/shared/WindowClassNames.h"
 
 #include <cstdint>
 #include <memory>

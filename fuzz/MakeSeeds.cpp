@@ -9,7 +9,6 @@
 #include "InfoWnd.h"
 #include "Startup.h"
 #include "calculator/ControlWnd.h"
-#include "common/LayoutLists.h"
 #include "framework/Canvas.h"
 #include "framework/Label.h"
 #include "framework/PropertyList.h"
@@ -19,6 +18,7 @@
 #include "framework/TextArea.h"
 #include "framework/TextField.h"
 #include "framework/Timer.h"
+#include "shell/shared/LayoutLists.h"
 
 #include <QtGlobal>
 

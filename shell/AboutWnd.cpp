@@ -2,12 +2,12 @@
 
 #include "_wrapper_Timer1.h"
 #include "calculator/ControlWnd.h"
-#include "common/LayoutLists.h"
-#include "common/MakersNotice.h"
-#include "common/Pictures.h"
 #include "framework/Handler.h"
 #include "framework/PropertyList.h"
 #include "framework/Runtime.h"
+#include "shell/shared/LayoutLists.h"
+#include "shell/shared/MakersNotice.h"
+#include "shell/shared/Pictures.h"
 
 namespace tamrix {
 

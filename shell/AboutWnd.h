@@ -6,11 +6,11 @@
 // it, hides it and shows the calculator window; the timer stops there. The
 // program never closes it: it stays alive, hidden.
 
-#include "common/WindowClassNames.h"
 #include "framework/Canvas.h"
 #include "framework/Label.h"
 #include "framework/Timer.h"
 #include "framework/Window.h"
+#include "shell/shared/WindowClassNames.h"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,10 @@
 #include "InfoWnd.h"
 
 #include "InformationText.h"
-#include "common/LayoutLists.h"
-#include "common/Menu.h"
 #include "framework/PropertyList.h"
 #include "framework/Runtime.h"
+#include "shell/shared/LayoutLists.h"
+#include "shell/shared/Menu.h"
 
 namespace tamrix {
 

@@ -4,10 +4,10 @@
 // shows itself when it opens and enables the Window menu's two items; closing
 // it ends nothing but the window.
 
-#include "common/MenuItemAccessors.h"
-#include "common/WindowClassNames.h"
 #include "framework/TextArea.h"
 #include "framework/Window.h"
+#include "shell/shared/MenuItemAccessors.h"
+#include "shell/shared/WindowClassNames.h"
 
 #include <memory>
 #include <string>

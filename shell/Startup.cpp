@@ -5,11 +5,11 @@
 #include "InfoWnd.h"
 #include "Tamrix.h"
 #include "calculator/ControlWnd.h"
-#include "common/MakersNotice.h"
-#include "common/Menu.h"
-#include "common/Pictures.h"
 #include "framework/Application.h"
 #include "framework/Runtime.h"
+#include "shell/shared/MakersNotice.h"
+#include "shell/shared/Menu.h"
+#include "shell/shared/Pictures.h"
 
 #include <exception>
 

@@ -7,7 +7,6 @@
 #include "AppFixture.h"
 #include "InfoWnd.h"
 #include "Startup.h"
-#include "common/MakersNotice.h"
 #include "core/SampleSize.h"
 #include "core/ValueTables.h"
 #include "framework/Builtins.h"
@@ -20,6 +19,7 @@
 #include "framework/Slider.h"
 #include "framework/TextField.h"
 #include "framework/detail/WindowWidget.h"
+#include "shell/shared/MakersNotice.h"
 
 #include <gtest/gtest.h>
 

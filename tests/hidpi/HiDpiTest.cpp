@@ -7,10 +7,10 @@
 #include "AppFixture.h"
 #include "Startup.h"
 #include "calculator/ControlWnd.h"
-#include "common/Pictures.h"
 #include "framework/Canvas.h"
 #include "framework/Picture.h"
 #include "framework/Window.h"
+#include "shell/shared/Pictures.h"
 
 #include <gtest/gtest.h>
 

@@ -10,10 +10,10 @@
 #include "calculator/ControlWnd.h"
 #include "calculator/core/SampleSize.h"
 #include "calculator/core/ValueTables.h"
-#include "common/MakersNotice.h"
-#include "common/Menu.h"
 #include "framework/MenuBar.h"
 #include "framework/detail/WindowWidget.h"
+#include "shell/shared/MakersNotice.h"
+#include "shell/shared/Menu.h"
 
 #include <gmock/gmock.h>
 

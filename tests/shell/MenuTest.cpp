@@ -5,10 +5,10 @@
 
 #include "InfoWnd.h"
 #include "calculator/ControlWnd.h"
-#include "common/Menu.h"
 #include "framework/MenuBar.h"
 #include "framework/QuitMenuItem.h"
 #include "framework/RuntimeException.h"
+#include "shell/shared/Menu.h"
 
 #include <QAction>
 #include <QKeySequence>

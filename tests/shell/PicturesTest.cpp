@@ -6,11 +6,11 @@
 #include "AboutWnd.h"
 #include "InfoWnd.h"
 #include "calculator/ControlWnd.h"
-#include "common/Pictures.h"
 #include "framework/Label.h"
 #include "framework/Picture.h"
 #include "framework/Slider.h"
 #include "framework/TextField.h"
+#include "shell/shared/Pictures.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -6,10 +6,10 @@
 // the resources, and leaves no window behind.
 
 #include "FileTypes.h"
-#include "common/Menu.h"
-#include "common/Pictures.h"
 #include "framework/Picture.h"
 #include "framework/Runtime.h"
+#include "shell/shared/Menu.h"
+#include "shell/shared/Pictures.h"
 
 #include <gtest/gtest.h>
 
