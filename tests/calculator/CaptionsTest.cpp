@@ -2,7 +2,6 @@
 // fits the width its row gives it, shrunk if need be, and none below 6 pt.
 
 #include "AppFixture.h"
-#include "Startup.h"
 #include "calculator/ControlWnd.h"
 #include "framework/Label.h"
 
@@ -25,8 +24,7 @@ class CaptionsTest : public AppFixture
 
 TEST_F(CaptionsTest, EveryCaptionFitsItsWidthAtSixPointsOrMore)
 {
-    tamrix::EarlyStartup();
-    auto w = ControlWnd::instance();
+    auto w = buildCalculator();
     for (const auto &caption : {w->Text5(),
                                 w->SubsFld(),
                                 w->Text9(),

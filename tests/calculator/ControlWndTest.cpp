@@ -52,56 +52,7 @@ constexpr fw::Color kDarkRed{0x00, 0x00, 0xC8, 0x00};
 
 class ControlWndTest : public AppFixture
 {
-  protected:
-    // The window as start-up builds it; its activation is still queued.
-    static std::shared_ptr<ControlWnd> build()
-    {
-        tamrix::EarlyStartup();
-        return ControlWnd::instance();
-    }
-
-    // The window as the user first meets it: start-up shows the splash, then
-    // the calculator becomes the active window. Without the splash the first
-    // Activate would build one, and the splash would take the activation.
-    static std::shared_ptr<ControlWnd> open()
-    {
-        tamrix::EarlyStartup();
-        tamrix::MakeDefaultView();
-        auto window = ControlWnd::instance();
-        activate(*window);
-        return window;
-    }
-
-    static void activate(fw::Window &window)
-    {
-        window.widget()->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.widget()));
-    }
-
-    // Back to the state before start-up, for a case that needs a fresh window.
-    static void restart()
-    {
-        resetAll();
-        QApplication::processEvents();
-        fw::Picture::setResourceDirectory(TAMRIX_TEST_RESOURCES);
-    }
 };
-
-// Moves a slider as a user at the keyboard does: Home and End for its ends,
-// arrow keys in between.
-void slideTo(fw::Slider &slider, std::int64_t target)
-{
-    QWidget *handle = slider.widget();
-    if (target == slider.MinimumValue()) {
-        QTest::keyClick(handle, Qt::Key_Home);
-    } else if (target == slider.MaximumValue()) {
-        QTest::keyClick(handle, Qt::Key_End);
-    } else {
-        for (int guard = 0; slider.Value() != target && guard < 200; ++guard)
-            QTest::keyClick(handle, slider.Value() < target ? Qt::Key_Right : Qt::Key_Left);
-    }
-    ASSERT_EQ(slider.Value(), target) << slider.Name();
-}
 
 // The N for the sliders' positions (and r as typed, where given), taken from
 // the positions rather than from the window's fields: a fault in storing an
@@ -137,7 +88,7 @@ std::vector<std::shared_ptr<fw::TextField>> textFields(const ControlWnd &w)
 TEST_F(ControlWndTest, BuildingRunsNoHandlerAndLeavesTheInputsUnset)
 {
     const auto beeps = fw::BeepCount();
-    auto w = build();
+    auto w = buildCalculator();
 
     EXPECT_EQ(w->kSlider()->Value(), 2);
     for (const auto &slider : {w->rSlider(), w->oSlider(), w->Type1Slider(), w->Type2Slider()})
@@ -158,7 +109,7 @@ TEST_F(ControlWndTest, BuildingRunsNoHandlerAndLeavesTheInputsUnset)
 
 TEST_F(ControlWndTest, WindowIsAFixedWhiteClientAreaBelowTheMenuBar)
 {
-    auto w = open();
+    auto w = openCalculator();
     QWidget *top = w->widget();
     QWidget *client = w->contentWidget();
 
@@ -390,7 +341,7 @@ TEST_F(ControlWndTest, ControlsAsBuiltFollowTheLayout)
         {.name = "Canvas3", .kind = K::Canvas, .left = 439, .top = 353, .width = 39, .height = 52},
     };
 
-    auto w = build();
+    auto w = buildCalculator();
     const auto controls = w->controls();
     ASSERT_EQ(controls.size(), std::size(cases));
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -446,7 +397,7 @@ TEST_F(ControlWndTest, ControlsAsBuiltFollowTheLayout)
 
 TEST_F(ControlWndTest, TabVisitsTheFocusableControlsInCreationOrder)
 {
-    auto w = open();
+    auto w = openCalculator();
     w->rEdit()->widget()->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), w->rEdit()->widget());
 
@@ -521,7 +472,7 @@ TEST_F(ControlWndTest, EachSliderStoresItsInputShowsItAndRecomputes)
         {&W::Type2Slider, 1, type2Of, 0.253, &W::Type2Fld, ".60"},
     };
 
-    auto w = open();
+    auto w = openCalculator();
     for (const SliderStep &step : steps) {
         const auto slider = ((*w).*step.slider)();
         SCOPED_TRACE(slider->Name() + " at " + std::to_string(step.position));
@@ -535,7 +486,7 @@ TEST_F(ControlWndTest, EachSliderStoresItsInputShowsItAndRecomputes)
 
 TEST_F(ControlWndTest, MovingBackToAnEarlierPositionComputesAgain)
 {
-    auto w = open();
+    auto w = openCalculator();
     QWidget *slider = w->rSlider()->widget();
 
     QTest::keyClick(slider, Qt::Key_PageUp);
@@ -556,7 +507,7 @@ TEST_F(ControlWndTest, MovingBackToAnEarlierPositionComputesAgain)
 
 TEST_F(ControlWndTest, ClickOnTheGrooveStepsTheSliderByOne)
 {
-    auto w = open();
+    auto w = openCalculator();
     QWidget *slider = w->rSlider()->widget();
     QTest::mouseClick(
         slider, Qt::LeftButton, {}, QPoint(slider->width() - 5, slider->height() / 2));
@@ -607,7 +558,7 @@ TEST_F(ControlWndTest, FieldsLetThroughOnlyDigitsPointAndEditingKeys)
         {"Return", Qt::Key_Return, "\x0D", false},
     };
 
-    auto w = open();
+    auto w = openCalculator();
     for (const FieldCase &f : fields) {
         const auto field = ((*w).*f.field)();
         // Read-only in the program; writable here so that a key let through shows in the text.
@@ -655,7 +606,7 @@ TEST_F(ControlWndTest, rEditTextIsReadBackWithinBounds)
         {"-0.5", 0.99999, ".99999"},
     };
 
-    auto w = open();
+    auto w = openCalculator();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         w->nText()->setText("x");
@@ -685,7 +636,7 @@ TEST_F(ControlWndTest, WorkedRowsThroughTheSliders)
         {10, 50, 50, 3, 5, "∞"},   // r equal to o
     };
 
-    auto w = open();
+    auto w = openCalculator();
     for (const Row &row : rows) {
         SCOPED_TRACE(row.n);
         ASSERT_NO_FATAL_FAILURE(slideTo(*w->kSlider(), row.k));
@@ -699,7 +650,7 @@ TEST_F(ControlWndTest, WorkedRowsThroughTheSliders)
 
 TEST_F(ControlWndTest, FirstActivationTakesTheLowestPositions)
 {
-    auto w = open();
+    auto w = openCalculator();
     EXPECT_EQ(w->k, 2);
     EXPECT_EQ(w->r, 1 / 100.0);
     EXPECT_EQ(w->o, 1 / 100.0);
@@ -725,7 +676,7 @@ TEST_F(ControlWndTest, FirstActivationTakesTheLowestPositions)
     };
     for (const FirstMove &move : moves) {
         restart();
-        auto fresh = open();
+        auto fresh = openCalculator();
         const auto slider = ((*fresh).*move.slider)();
         SCOPED_TRACE(slider->Name());
         ASSERT_NO_FATAL_FAILURE(slideTo(*slider, move.position));
@@ -735,7 +686,7 @@ TEST_F(ControlWndTest, FirstActivationTakesTheLowestPositions)
 
 TEST_F(ControlWndTest, ActivationAgainTakesTheInputsFromTheSliders)
 {
-    auto w = open();
+    auto w = openCalculator();
     ASSERT_NO_FATAL_FAILURE(slideTo(*w->kSlider(), 10));
     ASSERT_NO_FATAL_FAILURE(slideTo(*w->rSlider(), 70));
     ASSERT_NO_FATAL_FAILURE(slideTo(*w->oSlider(), 80));
@@ -773,20 +724,9 @@ TEST_F(ControlWndTest, ActivationHidesTheSplash)
     EXPECT_TRUE(splash->isOpen());
 }
 
-// The visible top-level windows showing the information text.
-int shownInformationWindows()
-{
-    int count = 0;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->isVisible() && top->windowTitle() == "Info")
-            ++count;
-    }
-    return count;
-}
-
 TEST_F(ControlWndTest, QuestionMarkOpensOneInformationWindow)
 {
-    auto w = open();
+    auto w = openCalculator();
     QTest::mouseClick(w->Canvas3()->widget(), Qt::LeftButton);
     const auto info = fw::Window::GetImplicitWindow(tamrix::InfoWnd::kQualifiedName);
     ASSERT_NE(info, nullptr);
@@ -794,7 +734,7 @@ TEST_F(ControlWndTest, QuestionMarkOpensOneInformationWindow)
 
     QTest::mouseClick(w->Canvas3()->widget(), Qt::LeftButton);
     EXPECT_EQ(fw::Window::GetImplicitWindow(tamrix::InfoWnd::kQualifiedName), info);
-    EXPECT_EQ(shownInformationWindows(), 1);
+    EXPECT_EQ(windowsTitled("Info").shown, 1);
 
     // The press is left for the window too: the canvas does not accept it.
     QWidget *canvas = w->Canvas3()->widget();
@@ -806,7 +746,7 @@ TEST_F(ControlWndTest, QuestionMarkOpensOneInformationWindow)
                       Qt::NoModifier);
     QApplication::sendEvent(canvas, &press);
     EXPECT_FALSE(press.isAccepted());
-    EXPECT_EQ(shownInformationWindows(), 1);
+    EXPECT_EQ(windowsTitled("Info").shown, 1);
 }
 
 TEST_F(ControlWndTest, QuestionMarkWorksWithoutItsPicture)
@@ -820,16 +760,16 @@ TEST_F(ControlWndTest, QuestionMarkWorksWithoutItsPicture)
     tamrix::detail::resetPictures();
     fw::Picture::setResourceDirectory(resources.path().toStdString());
 
-    auto w = open();
+    auto w = openCalculator();
     EXPECT_EQ(w->Canvas3()->Backdrop(), nullptr);
     EXPECT_NE(w->Canvas2()->Backdrop(), nullptr);
     QTest::mouseClick(w->Canvas3()->widget(), Qt::LeftButton);
-    EXPECT_EQ(shownInformationWindows(), 1);
+    EXPECT_EQ(windowsTitled("Info").shown, 1);
 }
 
 TEST_F(ControlWndTest, OpeningAMenuEnablesTheWindowMenuItems)
 {
-    auto w = open();
+    auto w = openCalculator();
     w->ControlMenuItem()->setEnabled(false);
     w->InfoMenuItem()->setEnabled(false);
 
@@ -852,7 +792,7 @@ TEST_F(ControlWndTest, OpeningAMenuEnablesTheWindowMenuItems)
 
 TEST_F(ControlWndTest, ClosingTheWindowQuitsEvenWithTheInformationWindowOpen)
 {
-    auto w = open();
+    auto w = openCalculator();
     auto info = tamrix::InfoWnd::instance();
     ASSERT_TRUE(info->Visible());
     ASSERT_FALSE(fw::RuntimeQuitRequested());

@@ -2,6 +2,7 @@
 // class's window by its qualified name alone.
 
 #include "GuiTest.h"
+#include "RecordingWindow.h"
 
 #include "framework/RuntimeException.h"
 

@@ -1,4 +1,5 @@
 #include "GuiTest.h"
+#include "RecordingWindow.h"
 #include "framework/Canvas.h"
 #include "framework/Slider.h"
 #include "framework/TextField.h"

@@ -3,6 +3,7 @@
 // font the label shows, so the checks hold for whatever font the machine has.
 
 #include "GuiTest.h"
+#include "RecordingWindow.h"
 
 #include "framework/Label.h"
 

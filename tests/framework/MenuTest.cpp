@@ -1,4 +1,5 @@
 #include "GuiTest.h"
+#include "RecordingWindow.h"
 #include "framework/Application.h"
 #include "framework/MenuBar.h"
 #include "framework/MenuItem.h"

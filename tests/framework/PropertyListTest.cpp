@@ -1,5 +1,6 @@
 #include "framework/PropertyList.h"
 #include "GuiTest.h"
+#include "HostWindow.h"
 #include "framework/Canvas.h"
 #include "framework/Label.h"
 #include "framework/PropertyTable.h"
@@ -19,10 +20,6 @@
 #include <vector>
 
 namespace {
-
-class Plain : public fw::Window
-{
-};
 
 // Lists are written out byte by byte here, so that the reader is not checked
 // against the writer's own idea of the format.
@@ -53,32 +50,20 @@ const std::string kFalse = bytes({0});
 
 // A window holding one control of each kind a list is applied to, with a
 // rectangle at 25,369 that other controls can be placed inside.
-struct Host
+struct Host : HostWindow
 {
-    std::shared_ptr<Plain> window = std::make_shared<Plain>();
-    std::shared_ptr<fw::Rectangle> box;
-    std::shared_ptr<fw::Label> label;
-    std::shared_ptr<fw::Slider> slider;
-    std::shared_ptr<fw::Canvas> canvas;
-    std::shared_ptr<fw::Timer> timer;
+    std::shared_ptr<fw::Rectangle> box = add<fw::Rectangle>("Box");
+    std::shared_ptr<fw::Label> label = add<fw::Label>("Caption");
+    std::shared_ptr<fw::Slider> slider = add<fw::Slider>("Level");
+    std::shared_ptr<fw::Canvas> canvas = add<fw::Canvas>("Picture");
+    std::shared_ptr<fw::Timer> timer = add<fw::Timer>("Ticker");
 
-    Host()
+    Host() : HostWindow("Test.PropertyHost")
     {
-        window->Constructor("Test.PropertyHost");
-        box = window->New<fw::Rectangle>();
-        window->AddControl("Box", box);
         box->setLeft(25);
         box->setTop(369);
         box->setWidth(300);
         box->setHeight(40);
-        label = window->New<fw::Label>();
-        window->AddControl("Caption", label);
-        slider = window->New<fw::Slider>();
-        window->AddControl("Level", slider);
-        canvas = window->New<fw::Canvas>();
-        window->AddControl("Picture", canvas);
-        timer = window->New<fw::Timer>();
-        window->AddControl("Ticker", timer);
     }
 };
 
@@ -319,23 +304,18 @@ TEST_F(PropertyListReader, ReadsEachTypeInItsWidthAndRejectsMalformedLists)
 
 TEST_F(PropertyListReader, SliderValueIsAnIntegerAndLabelValueAString)
 {
-    auto window = std::make_shared<Plain>();
-    window->Constructor("Test.Plain");
-    auto slider = window->New<fw::Slider>();
-    window->AddControl("s", slider);
-    fw::SetProperties(*slider, fw::encodePropertyList({{"MaximumValue", 99}, {"Value", 70}}));
+    HostWindow host("Test.Plain");
+    auto slider = host.add<fw::Slider>("s", {{"MaximumValue", 99}, {"Value", 70}});
     EXPECT_EQ(slider->Value(), 70);
-    auto label = window->New<fw::Label>();
-    window->AddControl("l", label);
-    fw::SetProperties(*label, fw::encodePropertyList({{"Value", "Power"}, {"Multiline", false}}));
+    auto label = host.add<fw::Label>("l", {{"Value", "Power"}, {"Multiline", false}});
     EXPECT_EQ(label->Text(), "Power");
-    window->Close();
+    host.window->Close();
 }
 
 TEST_F(PropertyListReader, WindowListSurvivesARoundTrip)
 {
     const fw::Color background{0x11, 0x22, 0x33, 0x00};
-    auto window = std::make_shared<Plain>();
+    auto window = std::make_shared<fw::Window>();
     fw::SetProperties(*window,
                       fw::encodePropertyList({
                           {"Width", 420},

@@ -1,5 +1,6 @@
 #include "framework/Window.h"
 #include "GuiTest.h"
+#include "RecordingWindow.h"
 #include "framework/Handler.h"
 #include "framework/MenuBar.h"
 #include "framework/MenuItem.h"

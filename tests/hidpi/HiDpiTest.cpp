@@ -171,8 +171,7 @@ TEST_F(HiDpiTest, WithoutADoubleFileTheNormalPictureKeepsItsLaidOutSize)
 
 TEST_F(HiDpiTest, CalculatorWindowKeepsItsLayoutAtTwiceTheDevicePixels)
 {
-    tamrix::EarlyStartup();
-    auto window = ControlWnd::instance();
+    auto window = buildCalculator();
     ASSERT_NE(window, nullptr);
     QWidget *content = window->contentWidget();
     ASSERT_NE(content, nullptr);

@@ -3,7 +3,6 @@
 // and every text the program wrote reads back as the value it came from.
 
 #include "AppFixture.h"
-#include "Startup.h"
 #include "calculator/ControlWnd.h"
 #include "framework/Builtins.h"
 #include "framework/Label.h"
@@ -36,6 +35,17 @@ class CommaLocaleTest : public AppFixture
         AppFixture::SetUp();
         ASSERT_STREQ(std::localeconv()->decimal_point, ",")
             << "de_DE.UTF-8 is missing (scripts/setup.sh generates it)";
+    }
+
+    // Moves a slider with the keyboard, stepping away first if it is already
+    // there, so that its handler runs and writes its text.
+    static void setSlider(fw::Slider &slider, std::int64_t target)
+    {
+        if (slider.Value() == target) {
+            QTest::keyClick(slider.widget(),
+                            target == slider.MaximumValue() ? Qt::Key_Left : Qt::Key_Right);
+        }
+        slideTo(slider, target);
     }
 };
 
@@ -71,18 +81,6 @@ TEST_F(CommaLocaleTest, BuiltinsWriteAndReadAPoint)
     EXPECT_EQ(fw::Val("2.24"), 2.24);
 }
 
-// Moves a slider with the keyboard, stepping away first if it is already
-// there, so that its handler runs and writes its text.
-void setSlider(fw::Slider &slider, std::int64_t target)
-{
-    QWidget *handle = slider.widget();
-    if (slider.Value() == target)
-        QTest::keyClick(handle, target == slider.MaximumValue() ? Qt::Key_Left : Qt::Key_Right);
-    for (int guard = 0; slider.Value() != target && guard < 200; ++guard)
-        QTest::keyClick(handle, slider.Value() < target ? Qt::Key_Right : Qt::Key_Left);
-    ASSERT_EQ(slider.Value(), target) << slider.Name();
-}
-
 TEST_F(CommaLocaleTest, WorkedRowsThroughTheSlidersShowTheirTextsAndN)
 {
     struct Row
@@ -102,11 +100,8 @@ TEST_F(CommaLocaleTest, WorkedRowsThroughTheSlidersShowTheirTextsAndN)
         {2, 1, 2, 6, 8, "2", ".01", ".02", ".001", ".95", "945341"},
     };
 
-    tamrix::EarlyStartup();
-    tamrix::MakeDefaultView();
-    auto w = ControlWnd::instance();
-    w->widget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w->widget()));
+    auto w = openCalculator();
+    ASSERT_FALSE(HasFailure());
     for (const Row &row : rows) {
         SCOPED_TRACE(row.n);
         ASSERT_NO_FATAL_FAILURE(setSlider(*w->kSlider(), row.k));

@@ -2,7 +2,8 @@
 // int, such values reach it held at the ends of its range, never wrapped
 // round into small or negative ones, and nothing overflows or hangs.
 
-#include "RunSupport.h"
+#include "AppFixture.h"
+#include "HostWindow.h"
 
 #include "framework/Label.h"
 #include "framework/PropertyList.h"
@@ -30,27 +31,11 @@ constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
 constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
 constexpr std::int64_t k2To32 = std::int64_t{1} << 32;
 
-class Plain : public fw::Window
-{
-};
+// The window the controls under test are put in, each under this one name.
+constexpr const char *kHost = "Robustness.ExtremeHost";
+constexpr const char *kTarget = "Target";
 
-// A window of no program class, built and not shown, with the controls given lists.
-struct Host
-{
-    std::shared_ptr<Plain> window = std::make_shared<Plain>();
-
-    Host() { window->Constructor("Robustness.ExtremeHost"); }
-
-    template <class C> std::shared_ptr<C> add(const fw::PropertyRows &rows)
-    {
-        auto control = window->New<C>();
-        window->AddControl("Target", control);
-        fw::SetProperties(*control, fw::encodePropertyList(rows));
-        return control;
-    }
-};
-
-class ExtremeListValues : public RobustnessTest
+class ExtremeListValues : public AppFixture
 {
 };
 
@@ -62,58 +47,58 @@ TEST_F(ExtremeListValues, ReachTheToolkitHeldAtItsEnds)
     struct Case
     {
         const char *what;
-        std::function<std::int64_t(Host &)> applyAndRead;
+        std::function<std::int64_t(HostWindow &)> applyAndRead;
         std::int64_t expected;
     };
     const Case cases[] = {
         {"window Width 2^32 + 300",
-         [](Host &t) {
+         [](HostWindow &t) {
              fw::SetProperties(*t.window, fw::encodePropertyList({{"Width", k2To32 + 300}}));
              return std::int64_t{t.window->widget()->width()};
          },
          kLargestSide},
         {"control Width 2^32 + 10",
-         [](Host &t) {
-             return std::int64_t{
-                 t.add<fw::Label>({{"Width", k2To32 + 10}, {"Height", 20}})->widget()->width()};
+         [](HostWindow &t) {
+             return std::int64_t{t.add<fw::Label>(kTarget, {{"Width", k2To32 + 10}, {"Height", 20}})
+                                     ->widget()
+                                     ->width()};
          },
          kLargestSide},
         {"control Left at the 64-bit end",
-         [](Host &t) {
+         [](HostWindow &t) {
              return std::int64_t{
-                 t.add<fw::Label>({{"Left", kInt64Max}, {"Width", 10}})->widget()->x()};
+                 t.add<fw::Label>(kTarget, {{"Left", kInt64Max}, {"Width", 10}})->widget()->x()};
          },
          kLargestSide},
         {"slider MaximumValue 2^32",
-         [](Host &t) {
-             auto slider = t.add<fw::Slider>({{"MaximumValue", k2To32}});
+         [](HostWindow &t) {
+             auto slider = t.add<fw::Slider>(kTarget, {{"MaximumValue", k2To32}});
              return std::int64_t{static_cast<QSlider *>(slider->widget())->maximum()};
          },
          kIntMax},
         {"slider MinimumValue -2^32 - 1",
-         [](Host &t) {
-             auto slider = t.add<fw::Slider>({{"MinimumValue", -k2To32 - 1}});
+         [](HostWindow &t) {
+             auto slider = t.add<fw::Slider>(kTarget, {{"MinimumValue", -k2To32 - 1}});
              return std::int64_t{static_cast<QSlider *>(slider->widget())->minimum()};
          },
          kIntMin},
         {"text field MaximumCharactersAllowed 2^32",
-         [](Host &t) {
-             auto field = t.add<fw::TextField>({{"MaximumCharactersAllowed", k2To32}});
+         [](HostWindow &t) {
+             auto field = t.add<fw::TextField>(kTarget, {{"MaximumCharactersAllowed", k2To32}});
              return std::int64_t{static_cast<QLineEdit *>(field->widget())->maxLength()};
          },
          kIntMax},
     };
     for (const Case &c : cases) {
-        Host host;
+        HostWindow host(kHost);
         EXPECT_EQ(c.applyAndRead(host), c.expected) << c.what;
     }
 }
 
 TEST_F(ExtremeListValues, TimerPeriodBeyondTheToolkitsWaitsRatherThanFiringAtOnce)
 {
-    Host host;
-    auto timer = host.window->New<fw::Timer>();
-    host.window->AddControl("Ticker", timer);
+    HostWindow host(kHost);
+    auto timer = host.add<fw::Timer>("Ticker");
     int ticks = 0;
     timer->onAction([&ticks](fw::Timer &) { ++ticks; });
     // Wrapped to int, 2^32 + 1 ms would be a period of 1 ms.
@@ -127,9 +112,9 @@ TEST_F(ExtremeListValues, TimerPeriodBeyondTheToolkitsWaitsRatherThanFiringAtOnc
 TEST_F(ExtremeListValues, HugeFontSizeStillFitsALabel)
 {
     const std::string text = "(two-tailed)";
-    Host host;
-    auto label =
-        host.add<fw::Label>({{"Width", 67}, {"Height", 20}, {"Value", text}, {"FontSize", 1e28f}});
+    HostWindow host(kHost);
+    auto label = host.add<fw::Label>(
+        kTarget, {{"Width", 67}, {"Height", 20}, {"Value", text}, {"FontSize", 1e28f}});
     const QFont font = static_cast<QLabel *>(label->widget())->font();
     EXPECT_LE(font.pointSizeF(), 1000.0);
     EXPECT_LE(QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text)), 66.0);
@@ -137,10 +122,11 @@ TEST_F(ExtremeListValues, HugeFontSizeStillFitsALabel)
 
 TEST_F(ExtremeListValues, LockedControlAtTheEndOfTheRangeFollowsAGrowingWindow)
 {
-    Host host;
+    HostWindow host(kHost);
     auto &window = host.window;
     fw::SetProperties(*window, fw::encodePropertyList({{"Width", 300}, {"Height", 200}}));
     auto label = host.add<fw::Label>(
+        kTarget,
         {{"Width", kInt64Max - 5}, {"Height", 20}, {"LockLeft", true}, {"LockRight", true}});
     window->Show();
     QApplication::processEvents();

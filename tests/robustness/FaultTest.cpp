@@ -1,26 +1,17 @@
 // Faults the program lives through: a handler that fails with
-// NilObjectException while the event loop runs, and every picture missing.
+// NilObjectException while the event loop runs.
 
-#include "RunSupport.h"
+#include "AppFixture.h"
 
-#include "AboutWnd.h"
-#include "InfoWnd.h"
-#include "InformationText.h"
-#include "calculator/ControlWnd.h"
-#include "framework/Canvas.h"
 #include "framework/Handler.h"
 #include "framework/Label.h"
-#include "framework/Picture.h"
 #include "framework/PropertyList.h"
 #include "framework/Slider.h"
-#include "framework/TextArea.h"
-#include "framework/TextField.h"
 #include "framework/Timer.h"
 #include "framework/Window.h"
 
 #include <gmock/gmock.h>
 
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -30,10 +21,6 @@
 #include <string>
 
 namespace {
-
-using tamrix::AboutWnd;
-using tamrix::ControlWnd;
-using tamrix::InfoWnd;
 
 // A window whose handlers fail the first time: each looks up a label that the
 // window does not have, which raises NilObjectException.
@@ -102,12 +89,12 @@ const Trigger kTriggers[] = {
     {"KeyDown", [](FaultyWnd &w) { QTest::keyClick(w.widget(), Qt::Key_A); }},
 };
 
-class HandlerFaultTest : public RobustnessTest, public ::testing::WithParamInterface<Trigger>
+class HandlerFaultTest : public AppFixture, public ::testing::WithParamInterface<Trigger>
 {
   protected:
     void SetUp() override
     {
-        RobustnessTest::SetUp();
+        AppFixture::SetUp();
         fw::RuntimeRegisterEvents(FaultyWnd::kQualifiedName,
                                   {"Layout", "CreateControls", "KeyDown"});
         // As Main installs it.
@@ -147,53 +134,5 @@ TEST_P(HandlerFaultTest, ReportsOneLineAndTheRunGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(Handlers, HandlerFaultTest, ::testing::ValuesIn(kTriggers),
                          [](const auto &info) { return std::string(info.param.name); });
-
-class MissingPicturesTest : public RobustnessTest
-{
-  protected:
-    void SetUp() override
-    {
-        RobustnessTest::SetUp();
-        ASSERT_TRUE(m_empty.isValid());
-        fw::Picture::setResourceDirectory(m_empty.path().toStdString());
-    }
-
-    QTemporaryDir m_empty;
-};
-
-TEST_F(MissingPicturesTest, EveryWindowOpensAndWorks)
-{
-    startUp();
-    auto splash = AboutWnd::instance();
-    ASSERT_TRUE(splash->widget()->isVisible());
-    EXPECT_EQ(splash->Canvas1()->Backdrop(), nullptr);
-    EXPECT_FALSE(splash->widget()->grab().isNull()); // painted without its logo
-
-    splash->Timer1()->CallAction();
-    auto calculator = fw::Window::GetImplicitWindow(ControlWnd::kQualifiedName);
-    ASSERT_NE(calculator, nullptr);
-    auto control = std::static_pointer_cast<ControlWnd>(calculator);
-    ASSERT_TRUE(control->widget()->isVisible());
-    for (const auto &canvas : {control->Canvas1(), control->Canvas2(), control->Canvas3()})
-        EXPECT_EQ(canvas->Backdrop(), nullptr) << canvas->Name();
-    EXPECT_FALSE(control->widget()->grab().isNull());
-
-    // Its activation sets the inputs from the sliders.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(control->widget()));
-    // r from .01 to .02, the other inputs at their lowest (k 2, .01, .20, .60).
-    QTest::keyClick(control->rSlider()->widget(), Qt::Key_Right);
-    EXPECT_TRUE(control->nText()->Visible());
-    EXPECT_EQ(control->rEdit()->Text(), ".02");
-    EXPECT_EQ(control->nText()->Text(), "91444");
-
-    // The information button is a picture too; pressing where it should be still opens it.
-    QTest::mouseClick(control->Canvas3()->widget(), Qt::LeftButton, {}, QPoint(10, 10));
-    auto info = fw::Window::GetImplicitWindow(InfoWnd::kQualifiedName);
-    ASSERT_NE(info, nullptr);
-    EXPECT_TRUE(info->widget()->isVisible());
-    EXPECT_EQ(std::static_pointer_cast<InfoWnd>(info)->EditField1()->Text(),
-              tamrix::InformationText());
-    EXPECT_FALSE(fw::RuntimeQuitRequested());
-}
 
 } // namespace

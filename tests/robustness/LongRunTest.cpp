@@ -3,7 +3,7 @@
 // is one calculator window and at most one information window, closed windows
 // are let go, and resident memory stays flat once warmed up.
 
-#include "RunSupport.h"
+#include "AppFixture.h"
 
 #include "AboutWnd.h"
 #include "InfoWnd.h"
@@ -14,7 +14,22 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <string>
+
+// Resident memory says little under AddressSanitizer, which keeps freed memory
+// in quarantine and adds shadow memory of its own.
+#if defined(__SANITIZE_ADDRESS__)
+#define TAMRIX_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAMRIX_ASAN 1
+#endif
+#endif
+#ifndef TAMRIX_ASAN
+#define TAMRIX_ASAN 0
+#endif
 
 namespace {
 
@@ -26,9 +41,21 @@ using tamrix::InfoWnd;
 // far below what a window or a picture kept per cycle would add up to.
 constexpr long kAllowedGrowthKiB = 5 * 1024;
 
-class LongRunTest : public RobustnessTest
+class LongRunTest : public AppFixture
 {
   protected:
+    // VmRSS from /proc/self/status, in KiB; -1 when it cannot be read.
+    static long residentKiB()
+    {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("VmRSS:", 0) == 0)
+                return std::stol(line.substr(6));
+        }
+        return -1;
+    }
+
     static std::shared_ptr<fw::Window> calculator()
     {
         return fw::Window::GetImplicitWindow(ControlWnd::kQualifiedName);
@@ -55,11 +82,6 @@ class LongRunTest : public RobustnessTest
         if (programWindows() != 2 + infoWindows)
             return ::testing::AssertionFailure() << programWindows() << " windows held in all";
         return ::testing::AssertionSuccess();
-    }
-
-    static bool onScreen(const fw::Window &window)
-    {
-        return window.widget() && window.widget()->isVisible();
     }
 
     static void reportMemory(const char *run, long before, long after)

@@ -4,7 +4,7 @@
 // dropped; Open changes nothing while the window's list builds it visible, so
 // this table is its guard, and the guard against events a class must not take.
 
-#include "ShellTest.h"
+#include "AppFixture.h"
 
 #include "AboutWnd.h"
 #include "InfoWnd.h"
@@ -20,7 +20,7 @@ using tamrix::AboutWnd;
 using tamrix::ControlWnd;
 using tamrix::InfoWnd;
 
-class EventTablesTest : public ShellTest
+class EventTablesTest : public AppFixture
 {
 };
 

@@ -2,7 +2,7 @@
 // help text byte for byte, and its worked examples checked against the
 // calculation the calculator window makes.
 
-#include "ShellTest.h"
+#include "AppFixture.h"
 
 #include "InfoWnd.h"
 #include "InformationText.h"
@@ -40,7 +40,7 @@ namespace {
 using tamrix::ControlWnd;
 using tamrix::InfoWnd;
 
-class InfoWndTest : public ShellTest
+class InfoWndTest : public AppFixture
 {
 };
 

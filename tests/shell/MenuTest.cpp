@@ -1,7 +1,7 @@
 // The shared menu bar as the user meets it: the tree, captions, shortcuts,
 // and the accessors windows reach its items through.
 
-#include "ShellTest.h"
+#include "AppFixture.h"
 
 #include "InfoWnd.h"
 #include "calculator/ControlWnd.h"
@@ -25,7 +25,7 @@ using tamrix::ControlWnd;
 using tamrix::InfoWnd;
 using tamrix::Menu;
 
-class MenuTreeTest : public ShellTest
+class MenuTreeTest : public AppFixture
 {
 };
 

@@ -1,7 +1,7 @@
 // The splash window: how the user gets from it to the calculator (any key,
 // any press, or the timer), and what closing it instead does.
 
-#include "ShellTest.h"
+#include "AppFixture.h"
 
 #include "AboutWnd.h"
 #include "_wrapper_Timer1.h"
@@ -25,7 +25,7 @@ namespace {
 using tamrix::AboutWnd;
 using tamrix::ControlWnd;
 
-class SplashTest : public ShellTest
+class SplashTest : public AppFixture
 {
 };
 
@@ -35,7 +35,7 @@ struct HandOverCase
     std::function<void(AboutWnd &)> trigger;
 };
 
-class SplashHandOverTest : public ShellTest, public ::testing::WithParamInterface<HandOverCase>
+class SplashHandOverTest : public AppFixture, public ::testing::WithParamInterface<HandOverCase>
 {
 };
 

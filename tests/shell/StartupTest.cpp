@@ -1,7 +1,7 @@
 // Start-up as the user's first second of the program: application object,
 // menu handlers and file types before any window, then the splash alone.
 
-#include "ShellTest.h"
+#include "AppFixture.h"
 
 #include "AboutWnd.h"
 #include "FileTypes.h"
@@ -22,7 +22,7 @@ using tamrix::AboutWnd;
 using tamrix::ControlWnd;
 using tamrix::InfoWnd;
 
-class StartupTest : public ShellTest
+class StartupTest : public AppFixture
 {
 };
 

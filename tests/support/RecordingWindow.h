@@ -1,25 +1,15 @@
 #pragma once
 
-// The fixture of every test that touches windows, menus or the runtime's state:
-// each test starts from a clean slate, whatever the previous one left open.
+// A window that records which of its events ran, in order. Each test gives it
+// a class name of its own, because the event registry outlives a test.
 
 #include "framework/Runtime.h"
 #include "framework/Window.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-class GuiTest : public ::testing::Test
-{
-  protected:
-    void TearDown() override { fw::detail::resetRuntime(); }
-};
-
-// A window that records which of its events ran, in order. Each test gives it
-// a class name of its own, because the event registry outlives a test.
 class RecordingWindow : public fw::Window
 {
   public:
