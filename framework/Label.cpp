@@ -48,12 +48,6 @@ void Label::setText(std::string text)
     fitText();
 }
 
-void Label::applyStyle()
-{
-    TextControl::applyStyle();
-    fitText();
-}
-
 void Label::geometryChanged()
 {
     fitText();
@@ -76,49 +70,50 @@ void Label::fitText()
     // A list sets the text, the size and each part of the font one by one: while the
     // window is being built the text is measured once, with the style, when the window
     // is done.
-    if (!shown || shown->wordWrap() || Width() <= 0 || windowBeingBuilt())
+    if (!shown || windowBeingBuilt())
         return;
+    const QFont font = shownFont();
+    if (shown->font() != font)
+        shown->setFont(font);
+}
+
+QFont Label::shownFont() const
+{
+    QFont font = styledFont();
+    const QLabel *shown = label();
+    if (!shown || shown->wordWrap() || Width() <= 0)
+        return font;
     constexpr qreal kSmallestPointSize = 6.0;
     constexpr qreal kStep = 0.5;
     // Start from the size the style asks for; if the text is too wide, take the largest size
     // a whole number of steps below it that fits, but none below the smallest.
-    QFont font = styledFont();
     const QString text = shown->text();
     const qreal room = static_cast<qreal>(Width()) - 1.0;
     const qreal start = font.pointSizeF();
-    const auto sizeAt = [&](int steps) { return start - kStep * steps; };
-    const auto widthAt = [&](int steps) {
-        font.setPointSizeF(sizeAt(steps));
-        return QFontMetricsF(font).horizontalAdvance(text);
+    const qreal wide = QFontMetricsF(font).horizontalAdvance(text);
+    if (start <= kSmallestPointSize || wide <= room)
+        return font;
+    const auto fitsAt = [&](int steps) {
+        font.setPointSizeF(start - kStep * steps);
+        return QFontMetricsF(font).horizontalAdvance(text) <= room;
     };
-    const qreal wide = widthAt(0);
-    if (start > kSmallestPointSize && wide > room) {
-        // Each size tried loads a font, which costs far more than the measuring: search the
-        // steps, aiming each try by the rule that widths grow about in step with the size.
-        const int last = static_cast<int>(std::ceil((start - kSmallestPointSize) / kStep));
-        const auto aim = [&](int tooWide, qreal width) {
-            return static_cast<int>(std::ceil((start - sizeAt(tooWide) * room / width) / kStep));
-        };
-        int tooWide = 0; // the most steps known not to be enough
-        int fits = last; // the fewest steps known to be enough; the last counts as enough
-        int next = aim(0, wide);
-        while (tooWide + 1 < fits) {
-            const int steps = std::clamp(next, tooWide + 1, fits - 1);
-            const qreal width = widthAt(steps);
-            if (width <= room) {
-                fits = steps;
-                next = steps - 1; // one size larger may still fit
-            } else {
-                tooWide = steps;
-                next = aim(steps, width);
-            }
-        }
-        font.setPointSizeF(sizeAt(fits));
+    // Each size measured loads a font, which costs far more than the measuring. Widths grow
+    // about in step with the size, so the one measurement above names the size nearest to
+    // fitting; the sizes next to it settle the rounding of the font's pixels either way.
+    const int last = static_cast<int>(std::ceil((start - kSmallestPointSize) / kStep));
+    const qreal aimed = (start - start * room / wide) / kStep;
+    int steps = std::clamp(static_cast<int>(std::lround(aimed)), 1, last);
+    // The last step counts as enough without measuring: no smaller size is tried.
+    if (steps == last || fitsAt(steps)) {
+        while (steps > 1 && fitsAt(steps - 1))
+            --steps;
     } else {
-        font.setPointSizeF(start);
+        do {
+            ++steps;
+        } while (steps < last && !fitsAt(steps));
     }
-    if (shown->font() != font)
-        shown->setFont(font);
+    font.setPointSizeF(start - kStep * steps);
+    return font;
 }
 
 } // namespace fw

@@ -25,7 +25,7 @@ class Label : public TextControl
     void setMultiline(bool on);
 
   protected:
-    void applyStyle() override;
+    QFont shownFont() const override;
     void geometryChanged() override;
 
   private:

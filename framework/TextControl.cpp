@@ -103,7 +103,11 @@ void TextControl::applyStyle()
     // style is applied once, when all of them are known.
     if (!w || windowBeingBuilt())
         return;
-    w->setFont(styledFont());
+    // Setting a font equal to the one shown would still make the widget lay its text out
+    // again.
+    const QFont font = shownFont();
+    if (w->font() != font)
+        w->setFont(font);
 
     const QColor color = detail::toQColor(m_textColor);
     QPalette palette = w->palette();

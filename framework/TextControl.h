@@ -41,6 +41,8 @@ class TextControl : public Control
     void windowBuilt() override;
     // The font the style asks for.
     QFont styledFont() const;
+    // The font shown for the style: the styled font itself unless a control adapts it.
+    virtual QFont shownFont() const { return styledFont(); }
 
   private:
     std::string m_fontName = "System";

@@ -74,6 +74,34 @@ TEST_F(LabelTest, OneLineTooWideShrinksDownToSixPointsAndGrowsBackWhenWidened)
     EXPECT_LT(points(*label), kOwnSize);
 }
 
+TEST_F(LabelTest, ShrunkSizeIsTheLargestHalfPointStepThatFits)
+{
+    auto label = makeLabel();
+    label->setWidth(4000);
+    const qreal natural = shownWidth(*label);
+    const auto widthAt = [&](qreal size) {
+        QFont font = label->widget()->font();
+        font.setPointSizeF(size);
+        return QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text));
+    };
+    // Widths from a little under its own to a half of it: the size is guessed from one
+    // measurement, so boxes on either side of each size's width catch a guess left too
+    // small or too large.
+    for (int percent = 98; percent >= 50; percent -= 2) {
+        const auto width = static_cast<std::int64_t>(natural * percent / 100.0);
+        label->setWidth(width);
+        SCOPED_TRACE(width);
+        const qreal size = points(*label);
+        const qreal room = static_cast<qreal>(width) - 1.0;
+        ASSERT_LT(size, kOwnSize);
+        EXPECT_EQ(std::fmod(kOwnSize - size, 0.5), 0.0);
+        if (size > 6.0) {
+            EXPECT_LE(widthAt(size), room);
+        }
+        EXPECT_GT(widthAt(size + 0.5), room);
+    }
+}
+
 TEST_F(LabelTest, WrappingLabelKeepsItsSize)
 {
     auto label = makeLabel();
