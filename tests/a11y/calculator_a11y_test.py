@@ -3,10 +3,8 @@
 Usage: /usr/bin/python3 calculator_a11y_test.py PATH/TO/tamrix [unittest options]
 
 The real program runs in a private X server with a private session bus. The
-X server takes a display of its own under a lock file, well above the low
-numbers where servers started with -displayfd look for one: those take no lock
-and, starting together, can remove each other's socket. The session bus
-activates the accessibility bus launcher; the program's AT-SPI bridge and this
+X server and its window manager come from the harness every X test shares
+(tests/e2e/xsession.py). The session bus activates the accessibility bus launcher; the program's AT-SPI bridge and this
 test meet on that bus, as a screen reader and the program would on a desktop.
 Qt connects its bridge only when it believes a screen reader runs, so the
 program gets QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
@@ -21,13 +19,16 @@ import collections
 import os
 import shutil
 import signal
-import socket
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
 import warnings
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+
+from xsession import XSession  # noqa: E402
 
 SESSION = None  # the private X server and buses, for the whole run
 PROGRAM_PATH = None
@@ -78,11 +79,12 @@ def _gone(pid):
 
 
 class Session:
-    """Xvfb, a session bus and the accessibility bus it activates."""
+    """An X server with its window manager, a session bus and the accessibility bus it
+    activates."""
 
     def __init__(self):
         self.dir = tempfile.mkdtemp(prefix="tamrix-a11y-")  # mode 0700: fit for XDG_RUNTIME_DIR
-        self.xvfb = None
+        self.x = None
         self.bus = None
         self.launcher_pid = None
         try:
@@ -112,38 +114,8 @@ class Session:
         return text.decode().strip()
 
     def _start_x_server(self):
-        first = 200 + os.getpid() % 800
-        for number in range(first, first + 50):
-            in_use = open("/proc/net/unix").read()
-            if (os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}")
-                    or f"@/tmp/.X11-unix/X{number}\n" in in_use):
-                continue
-            with open(os.path.join(self.dir, "xvfb.log"), "w") as log:
-                self.xvfb = subprocess.Popen(
-                    ["Xvfb", f":{number}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                    stdout=log, stderr=log)
-            # Listening on its socket means it is up; exiting means another
-            # server took the lock first.
-            if self._x_server_listens(number):
-                self.display = f":{number}"
-                return
-            self.xvfb.wait()
-        raise RuntimeError("Xvfb found no free display; its last words:\n"
-                           + open(os.path.join(self.dir, "xvfb.log")).read())
-
-    def _x_server_listens(self, number):
-        end = time.monotonic() + STARTUP_DEADLINE
-        while self.xvfb.poll() is None:
-            with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
-                try:
-                    probe.connect(f"/tmp/.X11-unix/X{number}")
-                    return True
-                except OSError:
-                    pass
-            if time.monotonic() > end:
-                raise RuntimeError(f"Xvfb did not listen on display :{number} within {STARTUP_DEADLINE:.0f} s")
-            time.sleep(0.02)
-        return False
+        self.x = XSession(None, STARTUP_DEADLINE).__enter__()
+        self.display = self.x.display
 
     def _start(self):
         self._start_x_server()
@@ -192,23 +164,24 @@ class Session:
             end = time.monotonic() + EXIT_DEADLINE
             while not _gone(self.launcher_pid) and time.monotonic() < end:
                 time.sleep(0.02)
-        for process in (self.bus, self.xvfb):
-            if process and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(EXIT_DEADLINE)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        if self.bus and self.bus.poll() is None:
+            self.bus.terminate()
+            try:
+                self.bus.wait(EXIT_DEADLINE)
+            except subprocess.TimeoutExpired:
+                self.bus.kill()
+                self.bus.wait()
+        if self.x:
+            self.x.__exit__()
         shutil.rmtree(self.dir, ignore_errors=True)
 
 
 class Program:
     """One run of the real program, with what it wrote to stderr kept aside."""
 
-    def __init__(self):
+    def __init__(self, **environment):
         self.log = tempfile.TemporaryFile(dir=SESSION.dir)
-        self.process = subprocess.Popen([PROGRAM_PATH], env=SESSION.program_environment(),
+        self.process = subprocess.Popen([PROGRAM_PATH], env={**SESSION.program_environment(), **environment},
                                         stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log)
         self.app = None
         self.window = None
@@ -452,6 +425,28 @@ class CalculatorThroughScreenReader(unittest.TestCase):
         status = self.program.wait_for_exit()
         self.assertIsNotNone(status, "choosing File > Quit through the screen reader left the program running")
         self.assertEqual(status, 0, "the program ended with a failure after File > Quit:\n" + self.program.output())
+
+
+class CalculatorInCommaLocales(unittest.TestCase):
+    """Where the locale writes numbers with a decimal comma, the calculator still reads
+    and writes them with a point, and N is right."""
+
+    def test_first_worked_example_reads_the_same_in_german_and_french(self):
+        settings = {ITEMS: 2, ALPHA_NULL: 70, ALPHA_ALT: 80, TYPE_I: 2, POWER: 8}
+        # k stays at the slider's starting position, whose field is empty until it moves.
+        shown = {ALPHA_NULL: ".70", ALPHA_ALT: ".80", TYPE_I: ".10", POWER: ".95"}
+        for locale in ("de_DE.UTF-8", "fr_FR.UTF-8"):
+            with self.subTest(locale=locale):
+                program = Program(LC_ALL=locale)
+                self.addCleanup(program.end)
+                program.wait_for_calculator()
+                for caption, position in settings.items():
+                    program.set_slider(caption, position)
+                self.assertEqual({caption: program.field_text(caption) for caption in shown}, shown,
+                                 f"under {locale} the fields read otherwise than their sliders")
+                self.assertEqual(program.result().name, "266",
+                                 f"under {locale} the screen reader reads '{RESULT}' wrongly")
+                program.end()
 
 
 def main():

@@ -1,5 +1,8 @@
 """A private X server for one run of the real program, watched from outside.
 
+Every Python harness (end-to-end, accessibility, hostile input) gets its X
+server and window manager here, so there is one way to start them.
+
 Xvfb is started with -displayfd, so it picks a free display and tells us when it
 is ready. A window manager from Debian (openbox) then manages the screen, as on
 a user's desktop, unless the session is made with window_manager=False.
@@ -149,7 +152,7 @@ class XSession:
     """Xvfb, an observer connection on it, and the program under test."""
 
     def __init__(self, program, timeout, window_manager=True):
-        self.program = program
+        self.program = program  # None for a caller that starts its own clients on the display
         self.timeout = timeout  # the longest any single wait may take, in seconds
         self.window_manager = window_manager
         self.proc = None

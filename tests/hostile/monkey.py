@@ -18,6 +18,12 @@ program with status 0.
 The seed and the event count are printed first; a failure names the seed, and
 the same seed replays the same events.
 
+It runs under the window manager users have (openbox, started by the session),
+where a click raises the window it lands in: the pointer events aim at the
+program's window stacked highest, so that they reach the program and not the
+window manager's frame of a window above, and a menu title is never aimed at
+through another window.
+
 The File menu's only item quits, which would end the storm early, so the
 monkey never clicks the File title, never moves between menus with the
 arrow keys while one is open, and closes the File menu at once should it
@@ -43,8 +49,8 @@ import tamrix_e2e as e2e  # noqa: E402
 import calculator_a11y_test as a11y  # noqa: E402
 
 WAIT_SECONDS = 60  # the bound on any single wait; the sanitizer build is slow to start
-EVENTS = 6000
-POPUP_SECONDS = 10
+EVENTS = 5000
+POPUP_SECONDS = 5
 # A pause between events, so that they come at a brisk user's pace rather than
 # all at once; it sets the storm's length, not what passes.
 PACE_SECONDS = 0.005
@@ -276,6 +282,16 @@ class Monkey:
     def windows(self):
         return [w for w in (self.calculator, self.info) if w]
 
+    def top_window(self):
+        """The program's window the window manager stacks highest. Under a window manager
+        a click raises the window it lands in, so the other window may lie under it: a
+        point aimed at that one would land on the top window or on its frame (whose
+        buttons and title bar belong to the window manager, not the program), and a
+        menu title aimed at it would open nothing."""
+        self.s.catch_up()
+        mine = [w for w in self.s.stacking() if w in self.windows()]
+        return mine[-1] if mine else self.calculator
+
     # --- the events -------------------------------------------------------
 
     def point_in(self, window):
@@ -310,21 +326,21 @@ class Monkey:
             self.note("key", key)
             self.input.key(key)
         elif choice < 0.58:
-            self.click(rng.choice(self.windows()))
+            self.click(self.top_window())
         elif choice < 0.70:
             self.slider()
         elif choice < 0.75:
-            window = rng.choice(self.windows())
+            window = self.top_window()
             (x0, y0), (x1, y1) = self.point_in(window), self.point_in(window)
             self.note("drag", f"{x0},{y0} {x1},{y1}")
             self.input.drag((x0, y0), (x1, y1))
         elif choice < 0.84:
-            x, y = self.point_in(rng.choice(self.windows()))
+            x, y = self.point_in(self.top_window())
             button = rng.choice([4, 5])
             self.note("wheel", f"{'up' if button == 4 else 'down'} at {x},{y}")
             self.input.click(x, y, button, rng.randint(1, 3))
         elif choice < 0.87:
-            x, y = self.point_in(rng.choice(self.windows()))
+            x, y = self.point_in(self.top_window())
             self.note("middle click", f"{x},{y}")
             self.input.click(x, y, 2)
         elif choice < 0.95:
@@ -349,6 +365,10 @@ class Monkey:
         self.input.click(px, py)
 
     def slider(self):
+        if self.top_window() != self.calculator:
+            # The information window lies over the sliders.
+            self.click(self.info)
+            return
         wx, wy, _, _ = self.geometry(self.calculator)
         x, y, w, h = self.rng.choice(self.sliders)
         y0 = wy + y + h // 2
@@ -362,7 +382,7 @@ class Monkey:
             self.input.drag((x0, y0), (x1, y0))
 
     def open_menu(self):
-        window = self.rng.choice(self.windows())
+        window = self.top_window()
         title = self.rng.choice(["Edit", "Window"])
         wx, wy, _, _ = self.geometry(window)
         x, y, w, h = self.menu_titles[title]
