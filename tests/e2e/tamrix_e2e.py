@@ -172,13 +172,19 @@ def case_splash_click(s, shots):
         s, "a click", lambda splash: s.click(splash, SPLASH_SIZE[0] // 2, SPLASH_SIZE[1] // 2))
 
 
-def splash_then_calculator(s, action_name, act):
-    for attempt in range(1, ATTEMPTS + 1):
-        if attempt > 1:
+def fresh_splashes(s):
+    """Starts the program afresh up to ATTEMPTS times and gives its splash each time: a run
+    in which the splash's timer beat the input under test cannot tell anything."""
+    for attempt in range(ATTEMPTS):
+        if attempt:
             s.restart_program()
         else:
             s.start_program()
-        splash = open_to_splash(s)
+        yield open_to_splash(s)
+
+
+def splash_then_calculator(s, action_name, act):
+    for splash in fresh_splashes(s):
         check_splash_frame(s, splash)
         try:
             # The window manager must give the splash the keyboard, or a key cannot reach it.
@@ -212,12 +218,7 @@ def splash_then_calculator(s, action_name, act):
 
 def case_splash_quit(s, shots):
     """Ctrl+Q on the splash ends the program with 0 without handing over."""
-    for attempt in range(1, ATTEMPTS + 1):
-        if attempt > 1:
-            s.restart_program()
-        else:
-            s.start_program()
-        splash = open_to_splash(s)
+    for splash in fresh_splashes(s):
         try:
             s.wait_focus(splash, "the splash")
             s.keys("ctrl+q")
