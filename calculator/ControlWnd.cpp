@@ -6,10 +6,10 @@
 #include "framework/Handler.h"
 #include "framework/PropertyList.h"
 #include "framework/Runtime.h"
-#include "shell/shared/LayoutLists.h"
-#include "shell/shared/MakersNotice.h"
-#include "shell/shared/Menu.h"
-#include "shell/shared/Pictures.h"
+#include "shared/LayoutLists.h"
+#include "shared/MakersNotice.h"
+#include "shared/Menu.h"
+#include "shared/Pictures.h"
 
 #include <string>
 #include <vector>

@@ -17,8 +17,8 @@
 #include "framework/Slider.h"
 #include "framework/TextField.h"
 #include "framework/Window.h"
-#include "shell/shared/MenuItemAccessors.h"
-#include "shell/shared/WindowClassNames.h"
+#include "shared/MenuItemAccessors.h"
+#include "shared/WindowClassNames.h"
 
 #include <cstdint>
 #include <memory>

@@ -17,8 +17,6 @@ std::uint64_t beeps = 0;
 // Splits a mask into the digits it asks for before and after the point.
 struct Mask
 {
-    std::string prefix;
-    std::string suffix;
     int integerZeros = 0; // '0' before the point: digits always shown
     int fractionDigits = 0;
     bool grouping = false;
@@ -60,7 +58,7 @@ Mask parseMask(const std::string &mask)
         case '+':
             m.plus = true;
             break;
-        case '-':
+        case '-': // a negative value shows its sign with or without it
             break;
         default:
             throw UnsupportedFormatException("the format mask '" + mask +

@@ -10,7 +10,8 @@ namespace fw {
 // Default text of a number: whole values as their digits, +infinity as "∞".
 std::string Str(double value);
 std::string Str(std::int64_t value);
-// Formats with a mask of '#', '0', '.', ',', '-', '+' and '%'; any other
+// Formats with a mask of '#', '0', '.', ',', '+' and '%'; a '-' is accepted
+// and changes nothing, as a negative value shows its sign anyway; any other
 // character raises UnsupportedFormatException. ".00" gives ".70" for 0.7.
 std::string Format(double value, const std::string &mask);
 // The number the text starts with (decimal point '.'); 0 when there is none.

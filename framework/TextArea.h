@@ -1,7 +1,8 @@
 #pragma once
 
-// TextArea: a multi-line text area that takes styled text. Lines in Text are
-// separated by single CR characters, as the program's texts are.
+// TextArea: a multi-line area of plain text; styled text is turned off, so a
+// paste brings in the characters only. Lines in Text are separated by single CR
+// characters, as the program's texts are.
 
 #include "TextControl.h"
 

@@ -18,7 +18,7 @@
 #include "framework/TextArea.h"
 #include "framework/TextField.h"
 #include "framework/Timer.h"
-#include "shell/shared/LayoutLists.h"
+#include "shared/LayoutLists.h"
 
 #include <QtGlobal>
 

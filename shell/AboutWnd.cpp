@@ -1,13 +1,12 @@
 #include "AboutWnd.h"
 
 #include "_wrapper_Timer1.h"
-#include "calculator/ControlWnd.h"
 #include "framework/Handler.h"
 #include "framework/PropertyList.h"
 #include "framework/Runtime.h"
-#include "shell/shared/LayoutLists.h"
-#include "shell/shared/MakersNotice.h"
-#include "shell/shared/Pictures.h"
+#include "shared/LayoutLists.h"
+#include "shared/MakersNotice.h"
+#include "shared/Pictures.h"
 
 namespace tamrix {
 
@@ -78,7 +77,7 @@ void handOver()
 {
     auto splash = AboutWnd::instance();
     splash->Hide();
-    ControlWnd::instance()->Show();
+    fw::RuntimeImplicitInstance(kControlWndClass)->Show();
     // Once the calculator is up the timer has nothing left to do: a further tick would only
     // pull the calculator over the window the user is reading. Stopped only now, so that a
     // calculator that failed to build is tried again on the next tick.

@@ -10,7 +10,7 @@
 #include "framework/Label.h"
 #include "framework/Timer.h"
 #include "framework/Window.h"
-#include "shell/shared/WindowClassNames.h"
+#include "shared/WindowClassNames.h"
 
 #include <memory>
 #include <string>

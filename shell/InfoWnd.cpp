@@ -3,8 +3,8 @@
 #include "InformationText.h"
 #include "framework/PropertyList.h"
 #include "framework/Runtime.h"
-#include "shell/shared/LayoutLists.h"
-#include "shell/shared/Menu.h"
+#include "shared/LayoutLists.h"
+#include "shared/Menu.h"
 
 namespace tamrix {
 

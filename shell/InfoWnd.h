@@ -6,8 +6,8 @@
 
 #include "framework/TextArea.h"
 #include "framework/Window.h"
-#include "shell/shared/MenuItemAccessors.h"
-#include "shell/shared/WindowClassNames.h"
+#include "shared/MenuItemAccessors.h"
+#include "shared/WindowClassNames.h"
 
 #include <memory>
 #include <string>

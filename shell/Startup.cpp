@@ -7,9 +7,9 @@
 #include "calculator/ControlWnd.h"
 #include "framework/Application.h"
 #include "framework/Runtime.h"
-#include "shell/shared/MakersNotice.h"
-#include "shell/shared/Menu.h"
-#include "shell/shared/Pictures.h"
+#include "shared/MakersNotice.h"
+#include "shared/Menu.h"
+#include "shared/Pictures.h"
 
 #include <exception>
 

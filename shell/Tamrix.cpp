@@ -1,20 +1,20 @@
 #include "Tamrix.h"
 
-#include "InfoWnd.h"
-#include "calculator/ControlWnd.h"
 #include "framework/Runtime.h"
+#include "framework/Window.h"
+#include "shared/WindowClassNames.h"
 
 namespace tamrix {
 
 bool Tamrix::ControlMenuItem_Action()
 {
-    ControlWnd::instance()->Show();
+    fw::RuntimeImplicitInstance(kControlWndClass)->Show();
     return true;
 }
 
 bool Tamrix::InfoMenuItem_Action()
 {
-    InfoWnd::instance()->Show();
+    fw::RuntimeImplicitInstance(kInfoWndClass)->Show();
     return true;
 }
 

@@ -19,7 +19,7 @@
 #include "framework/Slider.h"
 #include "framework/TextField.h"
 #include "framework/detail/WindowWidget.h"
-#include "shell/shared/MakersNotice.h"
+#include "shared/MakersNotice.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "framework/Canvas.h"
 #include "framework/Picture.h"
 #include "framework/Window.h"
-#include "shell/shared/Pictures.h"
+#include "shared/Pictures.h"
 
 #include <gtest/gtest.h>
 

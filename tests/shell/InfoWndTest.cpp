@@ -12,8 +12,8 @@
 #include "calculator/core/ValueTables.h"
 #include "framework/MenuBar.h"
 #include "framework/detail/WindowWidget.h"
-#include "shell/shared/MakersNotice.h"
-#include "shell/shared/Menu.h"
+#include "shared/MakersNotice.h"
+#include "shared/Menu.h"
 
 #include <gmock/gmock.h>
 

@@ -8,7 +8,7 @@
 #include "framework/MenuBar.h"
 #include "framework/QuitMenuItem.h"
 #include "framework/RuntimeException.h"
-#include "shell/shared/Menu.h"
+#include "shared/Menu.h"
 
 #include <QAction>
 #include <QKeySequence>

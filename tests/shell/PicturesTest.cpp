@@ -15,7 +15,7 @@
 #include "framework/TextArea.h"
 #include "framework/TextField.h"
 #include "framework/Timer.h"
-#include "shell/shared/Pictures.h"
+#include "shared/Pictures.h"
 
 #include <QFile>
 #include <QImage>

@@ -13,8 +13,8 @@
 #include "framework/Picture.h"
 #include "framework/Runtime.h"
 #include "framework/Window.h"
-#include "shell/shared/Menu.h"
-#include "shell/shared/Pictures.h"
+#include "shared/Menu.h"
+#include "shared/Pictures.h"
 
 #include <gtest/gtest.h>
 
