@@ -626,24 +626,45 @@ TEST_F(ControlWndTest, WorkedRowsThroughTheSliders)
         std::int64_t o;
         std::int64_t type1;
         std::int64_t type2;
+        const char *type1Text;
+        const char *type2Text;
         const char *n;
     };
+    // N worked out apart from the program (tests/calculator/expected_n.py), never with its
+    // tables or formula. After the known worked values come rows that pass through every row of
+    // both tables, each with N large enough that one unit more or less in the last written
+    // digit of either quantile moves N.
+    // clang-format off
     const Row rows[] = {
-        {10, 70, 80, 3, 5, "109"}, // .05, power .80
-        {2, 70, 80, 2, 8, "266"},  // .10, power .95
-        {100, 20, 80, 2, 8, "14"},
-        {2, 1, 2, 6, 8, "945341"}, // .001, power .95: the largest N
-        {10, 50, 50, 3, 5, "∞"},   // r equal to o
+        //  k   r   o  T1 T2  Type I  power  N
+        {  10, 70, 80, 3, 5, ".05",  ".80", "109"},
+        {   2, 70, 80, 2, 8, ".10",  ".95", "266"},
+        { 100, 20, 80, 2, 8, ".10",  ".95", "14"},
+        {   2,  1,  2, 6, 8, ".001", ".95", "945341"}, // the largest N
+        {  10, 50, 50, 3, 5, ".05",  ".80", "∞"},      // r equal to o
+        {   2,  1,  2, 1, 1, ".20",  ".60", "91444"},
+        {   3, 50, 51, 2, 2, ".10",  ".65", "30292"},
+        {   5, 21, 20, 3, 3, ".05",  ".70", "97494"},
+        {   2, 70, 71, 4, 4, ".025", ".75", "29555"},
+        { 100, 40, 41, 5, 5, ".01",  ".80", "83554"},
+        {   2, 60, 61, 6, 6, ".001", ".85", "116813"},
+        {   2, 34, 33, 1, 7, ".20",  ".90", "116287"},
+        {   6, 10, 11, 6, 8, ".001", ".95", "468288"},
     };
+    // clang-format on
 
     auto w = openCalculator();
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.n);
+        SCOPED_TRACE(testing::Message()
+                     << "k=" << row.k << " r=" << row.r << " o=" << row.o
+                     << " Type1=" << row.type1Text << " Type2=" << row.type2Text);
         ASSERT_NO_FATAL_FAILURE(slideTo(*w->kSlider(), row.k));
         ASSERT_NO_FATAL_FAILURE(slideTo(*w->rSlider(), row.r));
         ASSERT_NO_FATAL_FAILURE(slideTo(*w->oSlider(), row.o));
         ASSERT_NO_FATAL_FAILURE(slideTo(*w->Type1Slider(), row.type1));
         ASSERT_NO_FATAL_FAILURE(slideTo(*w->Type2Slider(), row.type2));
+        EXPECT_EQ(w->Type1Fld()->Text(), row.type1Text);
+        EXPECT_EQ(w->Type2Fld()->Text(), row.type2Text);
         expectShown(*w, row.n);
     }
 }
