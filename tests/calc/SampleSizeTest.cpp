@@ -181,33 +181,53 @@ TEST(SampleSize, SweepOverAllSliderPositions)
     EXPECT_EQ(largestFinite, 945341.0);
 }
 
-TEST(ValueTables, EndsAndKnownPositions)
+// Every row of both tables, text and quantile, written out: a slip of one digit in a quantile
+// moves N by a subject or more at many positions, and nothing else here would notice it. Each
+// stored value is the double nearest its decimal, so the comparison is exact.
+TEST(ValueTables, EveryRowInSliderOrder)
 {
-    ASSERT_EQ(errorRates().size(), 6u);
-    ASSERT_EQ(powers().size(), 8u);
-
-    const struct
+    struct Row
     {
-        const QuantileRow &row;
         std::string text;
         double quantile;
-    } cases[] = {
-        {errorRateAt(1), ".20", 1.282},
-        {errorRateAt(4), ".025", 2.24},
-        {errorRateAt(6), ".001", 3.2905},
-        {powerAt(1), ".60", 0.253},
-        {powerAt(7), ".90", 1.282},
-        {powerAt(8), ".95", 1.645},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(c.row.text, c.text);
-        EXPECT_EQ(c.row.quantile, c.quantile);
-    }
+    const auto check = [](std::span<const QuantileRow> table, std::span<const Row> rows) {
+        ASSERT_EQ(table.size(), rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "position " << i + 1 << " " << rows[i].text);
+            EXPECT_EQ(table[i].text, rows[i].text);
+            EXPECT_EQ(table[i].quantile, rows[i].quantile);
+        }
+    };
 
-    // Power .90 and a Type I error rate of .20 share a quantile; so do power .95 and .10.
-    EXPECT_EQ(powerAt(7).quantile, errorRateAt(1).quantile);
-    EXPECT_EQ(powerAt(8).quantile, errorRateAt(2).quantile);
+    // Type1Slider positions 1..6.
+    const Row errorRows[] = {
+        {".20", 1.282},
+        {".10", 1.645},
+        {".05", 1.96},
+        {".025", 2.24},
+        {".01", 2.576},
+        {".001", 3.2905},
+    };
+    // Type2Slider positions 1..8.
+    const Row powerRows[] = {
+        {".60", 0.253},
+        {".65", 0.385},
+        {".70", 0.524},
+        {".75", 0.674},
+        {".80", 0.842},
+        {".85", 1.036},
+        {".90", 1.282},
+        {".95", 1.645},
+    };
+    {
+        SCOPED_TRACE("Type I error rates");
+        check(errorRates(), errorRows);
+    }
+    {
+        SCOPED_TRACE("powers");
+        check(powers(), powerRows);
+    }
 }
 
 TEST(ValueTables, PositionLookupAgreesWithTableOrder)

@@ -518,12 +518,32 @@ TEST_F(ControlWndTest, ClickOnTheGrooveStepsTheSliderByOne)
     expectShown(*w, expectedN(*w));
 }
 
+// Where a key lets through: everywhere, everywhere but the items field (the decimal point), or
+// nowhere, with a beep.
+enum class Passes
+{
+    Everywhere,
+    BesidesItems,
+    Nowhere
+};
+
+// Where the focus is after the key.
+enum class Focus
+{
+    Stays,
+    Next,
+    Previous
+};
+
 struct KeyCase
 {
     const char *label;
     Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
     const char *keyText; // what KeyDown receives
-    bool passesEverywhere;
+    Passes passes;
+    const char *typed; // a writable ".5" after the key where it passes; null: unchanged
+    Focus focus;
 };
 
 struct FieldCase
@@ -531,58 +551,89 @@ struct FieldCase
     std::shared_ptr<fw::TextField> (ControlWnd::*field)() const;
     bool (ControlWnd::*keyDown)(fw::TextField &, const std::string &);
     bool takesDecimalPoint;
+    const char *next; // in the tab order
+    const char *previous;
 };
 
 TEST_F(ControlWndTest, FieldsLetThroughOnlyDigitsPointAndEditingKeys)
 {
     using W = ControlWnd;
     const FieldCase fields[] = {
-        {&W::kEdit, &W::kEdit_KeyDown, false},
-        {&W::rEdit, &W::rEdit_KeyDown, true},
-        {&W::oEdit, &W::oEdit_KeyDown, true},
-        {&W::Type1Fld, &W::Type1Fld_KeyDown, true},
-        {&W::Type2Fld, &W::Type2Fld_KeyDown, true},
+        {&W::kEdit, &W::kEdit_KeyDown, false, "rSlider", "rEdit"},
+        {&W::rEdit, &W::rEdit_KeyDown, true, "kEdit", "Type2Slider"},
+        {&W::oEdit, &W::oEdit_KeyDown, true, "oSlider", "kSlider"},
+        {&W::Type1Fld, &W::Type1Fld_KeyDown, true, "Type1Slider", "oSlider"},
+        {&W::Type2Fld, &W::Type2Fld_KeyDown, true, "Type2Slider", "Type1Slider"},
     };
-    // The decimal point's row is decided per field. "/" and ":" border the digits.
+    // "/" and ":" border the digits. Shift+Tab comes as Backtab from a real keyboard and as Tab
+    // with Shift from some synthetic sources; both must step back.
+    constexpr Qt::KeyboardModifiers none = Qt::NoModifier;
+    constexpr Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    using P = Passes;
+    using F = Focus;
+    // clang-format off
     const KeyCase keys[] = {
-        {"0", Qt::Key_0, "0", true},
-        {"9", Qt::Key_9, "9", true},
-        {".", Qt::Key_Period, ".", false},
-        {"Backspace", Qt::Key_Backspace, "\x08", true},
-        {"Tab", Qt::Key_Tab, "\x09", true},
-        {"/", Qt::Key_Slash, "/", false},
-        {":", Qt::Key_Colon, ":", false},
-        {"-", Qt::Key_Minus, "-", false},
-        {"a", Qt::Key_A, "a", false},
-        {"blank", Qt::Key_Space, " ", false},
-        {"Return", Qt::Key_Return, "\x0D", false},
+        {"0",         Qt::Key_0,         none,  "0",    P::Everywhere,   ".50", F::Stays},
+        {"1",         Qt::Key_1,         none,  "1",    P::Everywhere,   ".51", F::Stays},
+        {"2",         Qt::Key_2,         none,  "2",    P::Everywhere,   ".52", F::Stays},
+        {"3",         Qt::Key_3,         none,  "3",    P::Everywhere,   ".53", F::Stays},
+        {"4",         Qt::Key_4,         none,  "4",    P::Everywhere,   ".54", F::Stays},
+        {"5",         Qt::Key_5,         none,  "5",    P::Everywhere,   ".55", F::Stays},
+        {"6",         Qt::Key_6,         none,  "6",    P::Everywhere,   ".56", F::Stays},
+        {"7",         Qt::Key_7,         none,  "7",    P::Everywhere,   ".57", F::Stays},
+        {"8",         Qt::Key_8,         none,  "8",    P::Everywhere,   ".58", F::Stays},
+        {"9",         Qt::Key_9,         none,  "9",    P::Everywhere,   ".59", F::Stays},
+        {".",         Qt::Key_Period,    none,  ".",    P::BesidesItems, ".5.", F::Stays},
+        {"Backspace", Qt::Key_Backspace, none,  "\x08", P::Everywhere,   ".",   F::Stays},
+        {"Tab",       Qt::Key_Tab,       none,  "\x09", P::Everywhere,   nullptr, F::Next},
+        {"Shift+Tab", Qt::Key_Backtab,   shift, "\x09", P::Everywhere,   nullptr, F::Previous},
+        {"Tab+Shift", Qt::Key_Tab,       shift, "\x09", P::Everywhere,   nullptr, F::Previous},
+        {"/",         Qt::Key_Slash,     none,  "/",    P::Nowhere,      nullptr, F::Stays},
+        {":",         Qt::Key_Colon,     none,  ":",    P::Nowhere,      nullptr, F::Stays},
+        {"-",         Qt::Key_Minus,     none,  "-",    P::Nowhere,      nullptr, F::Stays},
+        {",",         Qt::Key_Comma,     none,  ",",    P::Nowhere,      nullptr, F::Stays},
+        {"a",         Qt::Key_A,         none,  "a",    P::Nowhere,      nullptr, F::Stays},
+        {"z",         Qt::Key_Z,         none,  "z",    P::Nowhere,      nullptr, F::Stays},
+        {"E",         Qt::Key_E,         shift, "E",    P::Nowhere,      nullptr, F::Stays},
+        {"blank",     Qt::Key_Space,     none,  " ",    P::Nowhere,      nullptr, F::Stays},
+        {"Delete",    Qt::Key_Delete,    none,  "\x7F", P::Nowhere,      nullptr, F::Stays},
+        {"Return",    Qt::Key_Return,    none,  "\x0D", P::Nowhere,      nullptr, F::Stays},
+        {"Left",      Qt::Key_Left,      none,  "\x1C", P::Nowhere,      nullptr, F::Stays},
     };
+    // clang-format on
 
     auto w = openCalculator();
     for (const FieldCase &f : fields) {
         const auto field = ((*w).*f.field)();
-        // Read-only in the program; writable here so that a key let through shows in the text.
-        field->setReadOnly(false);
-        for (const KeyCase &k : keys) {
-            SCOPED_TRACE(field->Name() + " / " + k.label);
-            const bool passes =
-                k.passesEverywhere || (k.key == Qt::Key_Period && f.takesDecimalPoint);
+        // Read-only as the program has them, where no key may change the text; then writable,
+        // where a key let through shows in it.
+        for (const bool readOnly : {true, false}) {
+            field->setReadOnly(readOnly);
+            for (const KeyCase &k : keys) {
+                SCOPED_TRACE(field->Name() + (readOnly ? " (read-only) / " : " / ") + k.label);
+                const bool passes = k.passes == P::Everywhere ||
+                                    (k.passes == P::BesidesItems && f.takesDecimalPoint);
 
-            field->setText(".5");
-            field->widget()->setFocus();
-            const std::string before = field->Text();
-            auto beeps = fw::BeepCount();
-            QTest::keyClick(field->widget(), k.key);
-            EXPECT_EQ(fw::BeepCount() - beeps, passes ? 0u : 1u);
-            if (k.key == Qt::Key_Tab) {
-                EXPECT_NE(QApplication::focusWidget(), field->widget());
-            } else if (passes) {
-                EXPECT_NE(field->Text(), before);
-            } else {
-                EXPECT_EQ(field->Text(), before);
+                field->setText(".5");
+                field->widget()->setFocus();
+                ASSERT_EQ(QApplication::focusWidget(), field->widget());
+                const auto beeps = fw::BeepCount();
+                QTest::keyClick(field->widget(), k.key, k.modifiers);
+
+                EXPECT_EQ(fw::BeepCount() - beeps, passes ? 0u : 1u);
+                EXPECT_EQ(field->Text(), passes && !readOnly && k.typed ? k.typed : ".5");
+                const std::string focused = k.focus == F::Next       ? f.next
+                                            : k.focus == F::Previous ? f.previous
+                                                                     : field->Name();
+                ASSERT_NE(QApplication::focusWidget(), nullptr);
+                EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), focused);
             }
-
-            beeps = fw::BeepCount();
+        }
+        for (const KeyCase &k : keys) {
+            SCOPED_TRACE(field->Name() + " / KeyDown " + k.label);
+            const bool passes =
+                k.passes == P::Everywhere || (k.passes == P::BesidesItems && f.takesDecimalPoint);
+            const auto beeps = fw::BeepCount();
             EXPECT_EQ(((*w).*f.keyDown)(*field, k.keyText), !passes);
             EXPECT_EQ(fw::BeepCount() - beeps, passes ? 0u : 1u);
         }
@@ -626,24 +677,45 @@ TEST_F(ControlWndTest, WorkedRowsThroughTheSliders)
         std::int64_t o;
         std::int64_t type1;
         std::int64_t type2;
+        const char *type1Text;
+        const char *type2Text;
         const char *n;
     };
+    // N worked out apart from the program (tests/calculator/expected_n.py), never with its
+    // tables or formula. After the known worked values come rows that pass through every row of
+    // both tables, each with N large enough that one unit more or less in the last written
+    // digit of either quantile moves N.
+    // clang-format off
     const Row rows[] = {
-        {10, 70, 80, 3, 5, "109"}, // .05, power .80
-        {2, 70, 80, 2, 8, "266"},  // .10, power .95
-        {100, 20, 80, 2, 8, "14"},
-        {2, 1, 2, 6, 8, "945341"}, // .001, power .95: the largest N
-        {10, 50, 50, 3, 5, "∞"},   // r equal to o
+        //  k   r   o  T1 T2  Type I  power  N
+        {  10, 70, 80, 3, 5, ".05",  ".80", "109"},
+        {   2, 70, 80, 2, 8, ".10",  ".95", "266"},
+        { 100, 20, 80, 2, 8, ".10",  ".95", "14"},
+        {   2,  1,  2, 6, 8, ".001", ".95", "945341"}, // the largest N
+        {  10, 50, 50, 3, 5, ".05",  ".80", "∞"},      // r equal to o
+        {   2,  1,  2, 1, 1, ".20",  ".60", "91444"},
+        {   3, 50, 51, 2, 2, ".10",  ".65", "30292"},
+        {   5, 21, 20, 3, 3, ".05",  ".70", "97494"},
+        {   2, 70, 71, 4, 4, ".025", ".75", "29555"},
+        { 100, 40, 41, 5, 5, ".01",  ".80", "83554"},
+        {   2, 60, 61, 6, 6, ".001", ".85", "116813"},
+        {   2, 34, 33, 1, 7, ".20",  ".90", "116287"},
+        {   6, 10, 11, 6, 8, ".001", ".95", "468288"},
     };
+    // clang-format on
 
     auto w = openCalculator();
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.n);
+        SCOPED_TRACE(testing::Message()
+                     << "k=" << row.k << " r=" << row.r << " o=" << row.o
+                     << " Type1=" << row.type1Text << " Type2=" << row.type2Text);
         ASSERT_NO_FATAL_FAILURE(slideTo(*w->kSlider(), row.k));
         ASSERT_NO_FATAL_FAILURE(slideTo(*w->rSlider(), row.r));
         ASSERT_NO_FATAL_FAILURE(slideTo(*w->oSlider(), row.o));
         ASSERT_NO_FATAL_FAILURE(slideTo(*w->Type1Slider(), row.type1));
         ASSERT_NO_FATAL_FAILURE(slideTo(*w->Type2Slider(), row.type2));
+        EXPECT_EQ(w->Type1Fld()->Text(), row.type1Text);
+        EXPECT_EQ(w->Type2Fld()->Text(), row.type2Text);
         expectShown(*w, row.n);
     }
 }
