@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,8 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 namespace calc {
 namespace {
@@ -240,6 +243,15 @@ TEST(ValueTables, PositionLookupAgreesWithTableOrder)
     }
 }
 
+// The value a table text spells, read the same in every locale.
+double decimal(std::string_view text)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << text;
+    return value;
+}
+
 TEST(ValueTables, RowsAreOrderedAsTheSlidersMove)
 {
     // Moving either slider to the right demands more certainty, so the quantile must rise;
@@ -248,8 +260,8 @@ TEST(ValueTables, RowsAreOrderedAsTheSlidersMove)
         for (std::size_t i = 1; i < table.size(); ++i) {
             SCOPED_TRACE(table[i].text);
             EXPECT_LT(table[i - 1].quantile, table[i].quantile);
-            const double before = std::stod(table[i - 1].text);
-            const double after = std::stod(table[i].text);
+            const double before = decimal(table[i - 1].text);
+            const double after = decimal(table[i].text);
             EXPECT_EQ(labelsRise, before < after);
         }
     };
