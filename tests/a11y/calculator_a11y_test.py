@@ -446,6 +446,33 @@ class CalculatorThroughScreenReader(unittest.TestCase):
         self.assertEqual(self.program.field_text(ITEMS), "20")
         self.assertEqual(self.program.result().name, "37")
 
+    def test_a_minimised_window_keeps_its_title_as_its_name(self):
+        env = dict(os.environ, DISPLAY=SESSION.display)
+
+        def x(*args):
+            return subprocess.run(args, env=env, check=True, capture_output=True, text=True,
+                                  timeout=EXIT_DEADLINE).stdout
+
+        # The calculator's frame as the window manager manages it.
+        window = x("xdotool", "search", "--onlyvisible", "--pid", str(self.program.process.pid),
+                   "--name", "^Tamrix$").split()[0]
+        queries = BusQueries(self.program)
+        self.addCleanup(queries.close)
+        x("xdotool", "windowminimize", window)
+        end = time.monotonic() + STARTUP_DEADLINE
+        _poll("the window manager never minimised the calculator",
+              lambda: True if "Iconic" in x("xprop", "-id", window, "WM_STATE") else None, end)
+        # Qt renames the window as soon as it learns it is minimised; read the name
+        # straight from the program a few times while it takes that in.
+        for _ in range(10):
+            self.assertEqual(queries.name(self.program.window), "Tamrix",
+                             "minimised, the calculator window reads to a screen reader under another name")
+            time.sleep(0.2)
+        self.assertEqual(x("xprop", "-id", window, "_NET_WM_ICON_NAME").split("=", 1)[-1].strip(), '"Tamrix"',
+                         "the minimised calculator shows the window manager an icon name other than its title")
+        x("xdotool", "windowactivate", "--sync", window)
+        self.assertEqual(queries.name(self.program.window), "Tamrix")
+
     def test_file_quit_through_the_screen_reader_ends_the_program_cleanly(self):
         self.program.set_slider(ITEMS, 10)  # a computation first, so its path is part of the run
         self.program.quit_from_menu()
@@ -454,9 +481,9 @@ class CalculatorThroughScreenReader(unittest.TestCase):
         self.assertEqual(status, 0, "the program ended with a failure after File > Quit:\n" + self.program.output())
 
 
-class TextQueries:
-    """The program's text objects as a screen reader asks them, straight over the
-    accessibility bus, each call with its own reply timeout."""
+class BusQueries:
+    """The program's accessible objects as a screen reader asks them, straight over the
+    accessibility bus (past libatspi's cache), each call with its own reply timeout."""
 
     def __init__(self, program):
         from gi.repository import Gio
@@ -469,7 +496,7 @@ class TextQueries:
         self.bus = Gio.DBusConnection.new_for_address_sync(
             address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
             None, None)
-        self.name = self._program_bus_name()
+        self.name_on_bus = self._program_bus_name()
         self.times = collections.defaultdict(list)  # seconds per answer, by method
 
     def close(self):
@@ -494,7 +521,7 @@ class TextQueries:
         """One query; a query left unanswered within the bound ends the program and fails."""
         started = time.monotonic()
         try:
-            reply = self.bus.call_sync(self.name, accessible.path, TEXT, method, GLib.Variant(f"({signature})", args),
+            reply = self.bus.call_sync(self.name_on_bus, accessible.path, TEXT, method, GLib.Variant(f"({signature})", args),
                                        None, self.Gio.DBusCallFlags.NONE, QUERY_TIMEOUT_MS, None)
         except GLib.Error as error:
             took = time.monotonic() - started
@@ -507,6 +534,12 @@ class TextQueries:
                                  f"{error.message}") from None
         self.times[method].append(time.monotonic() - started)
         return reply.unpack()
+
+    def name(self, accessible):
+        reply = self.bus.call_sync(self.name_on_bus, accessible.path, "org.freedesktop.DBus.Properties", "Get",
+                                   GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "Name")), None,
+                                   self.Gio.DBusCallFlags.NONE, CALL_TIMEOUT_MS, None)
+        return reply.unpack()[0]
 
     def report(self):
         """Median and slowest answer per method, for the log."""
@@ -528,7 +561,7 @@ class TextQueriesAnswerAtOnce(unittest.TestCase):
         self.program = Program()
         self.addCleanup(self.program.end)
         self.program.wait_for_calculator()
-        self.queries = TextQueries(self.program)
+        self.queries = BusQueries(self.program)
         self.addCleanup(self.queries.close)
 
     def check_pieces(self, accessible, text, offsets):
