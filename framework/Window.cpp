@@ -107,6 +107,15 @@ std::shared_ptr<Window> takeFromOpen(Window *window)
     return taken;
 }
 
+// The title also names the window when it is minimised: Qt and the window
+// manager name a minimised window by its icon text, which would be empty.
+void showTitle(QWidget &top, const std::string &title)
+{
+    const QString shown = QString::fromStdString(title);
+    top.setWindowTitle(shown);
+    top.setWindowIconText(shown);
+}
+
 bool anyOpenWindowVisible()
 {
     const auto &open = openWindows();
@@ -407,7 +416,7 @@ void Window::setTitle(std::string title)
 {
     m_state->title = std::move(title);
     if (m_state->widget)
-        m_state->widget->setWindowTitle(QString::fromStdString(m_state->title));
+        detail::showTitle(*m_state->widget, m_state->title);
 }
 
 bool Window::HasCloseButton() const
@@ -618,7 +627,7 @@ void Window::applyFrame()
     }
     if (top->windowFlags() != flags)
         top->setWindowFlags(flags);
-    top->setWindowTitle(QString::fromStdString(s.title));
+    detail::showTitle(*top, s.title);
 
     QWidget *content = s.widget->content();
     const QSize size(detail::toolkitSide(s.width), detail::toolkitSide(s.height));

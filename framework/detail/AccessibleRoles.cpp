@@ -1,6 +1,11 @@
 #include "AccessibleRoles.h"
 
+#include "AccessibleLineEdit.h"
+#include "AccessibleTextEdit.h"
+#include "AccessibleTextGuard.h"
+#include "KeyFilteringEdits.h"
 #include "PaintedWidget.h"
+#include "PasteGuardedTextEdit.h"
 #include "WindowWidget.h"
 
 #include <QAccessibleWidget>
@@ -11,12 +16,16 @@ namespace {
 
 QAccessibleInterface *accessibleFor(const QString &, QObject *object)
 {
-    // Neither widget class has a meta-object of its own, so the class name Qt
-    // passes is QWidget's: the dynamic type decides.
+    // None of these widget classes has a meta-object of its own, so the class
+    // name Qt passes is its Qt base's: the dynamic type decides.
     if (auto *painted = dynamic_cast<PaintedWidget *>(object))
         return new QAccessibleWidget(painted, painted->accessibleRole());
     if (auto *window = dynamic_cast<WindowWidget *>(object))
         return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto *line = dynamic_cast<KeyFilteringLineEdit *>(object))
+        return new AccessibleLineEdit(line);
+    if (auto *area = dynamic_cast<PasteGuardedTextEdit *>(object))
+        return new AccessibleTextEdit(area);
     return nullptr;
 }
 
@@ -29,6 +38,7 @@ void installAccessibleRoles()
         return true;
     }();
     (void)installed;
+    installAccessibleTextGuard();
 }
 
 } // namespace fw::detail

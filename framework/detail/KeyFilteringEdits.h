@@ -19,6 +19,10 @@ class KeyFilteringLineEdit : public QLineEdit
     {
     }
 
+    // Where the cursor is drawn, in the edit's own coordinates: the place its
+    // accessible text measures characters from.
+    QRect caretRect() const { return cursorRect(); }
+
   protected:
     bool event(QEvent *event) override;
 

@@ -10,7 +10,10 @@ Qt connects its bridge only when it believes a screen reader runs, so the
 program gets QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
 
 Each test starts the program afresh and ends it through its File > Quit menu
-item, the way a screen-reader user would. Waits poll with a deadline; setting a
+item, the way a screen-reader user would. The text queries a screen reader
+makes while its user moves through a field go to the program as plain D-Bus
+calls with a short reply timeout of their own, so a query the program never
+answers fails its test rather than hanging the run. Waits poll with a deadline; setting a
 slider's value is a synchronous call that returns after the program has
 handled it, so the result can be read straight after.
 """
@@ -48,6 +51,18 @@ ALPHA_ALT = "Likely value of coefficient alpha under alternative hypothesis"
 TYPE_I = "Type I error rate (two-tailed)"
 POWER = "Power"
 RESULT = "Number of subject needed"
+
+
+# A screen reader asks for one piece of text per key press; an answer takes well under
+# a millisecond. The bound is there to turn a query that never comes back into a
+# failure (not to time anything): generous for a loaded machine and the sanitizer build.
+QUERY_TIMEOUT_MS = 2000
+INT_MAX = 2**31 - 1
+TEXT = "org.a11y.atspi.Text"
+# AT-SPI's boundary kinds: char, word start and end, sentence start and end, line start and end.
+BOUNDARIES = range(7)
+GRANULARITIES = range(5)  # GetStringAtOffset: char, word, sentence, line, paragraph
+SCREEN, WINDOW = 0, 1
 
 
 def _poll(what, probe, end):
@@ -247,6 +262,18 @@ class Program:
     def field_text(self, caption):
         return self.find(pyatspi.ROLE_TEXT, caption).queryText().getText(0, -1)
 
+    def press_menu_item(self, name):
+        item = self.find(pyatspi.ROLE_MENU_ITEM, name)
+        action = item.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        action.doAction(names.index("Press") if "Press" in names else 0)
+
+    def cpu_ticks(self):
+        """The program's user and system time so far, in clock ticks."""
+        with open(f"/proc/{self.process.pid}/stat") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return int(fields[11]) + int(fields[12])
+
     def quit_from_menu(self):
         """Chooses File > Quit through the menu item's accessible action."""
         item = self.find(pyatspi.ROLE_MENU_ITEM, "Quit")
@@ -419,12 +446,203 @@ class CalculatorThroughScreenReader(unittest.TestCase):
         self.assertEqual(self.program.field_text(ITEMS), "20")
         self.assertEqual(self.program.result().name, "37")
 
+    def test_a_minimised_window_keeps_its_title_as_its_name(self):
+        env = dict(os.environ, DISPLAY=SESSION.display)
+
+        def x(*args):
+            return subprocess.run(args, env=env, check=True, capture_output=True, text=True,
+                                  timeout=EXIT_DEADLINE).stdout
+
+        # The calculator's frame as the window manager manages it.
+        window = x("xdotool", "search", "--onlyvisible", "--pid", str(self.program.process.pid),
+                   "--name", "^Tamrix$").split()[0]
+        queries = BusQueries(self.program)
+        self.addCleanup(queries.close)
+        x("xdotool", "windowminimize", window)
+        end = time.monotonic() + STARTUP_DEADLINE
+        _poll("the window manager never minimised the calculator",
+              lambda: True if "Iconic" in x("xprop", "-id", window, "WM_STATE") else None, end)
+        # Qt renames the window as soon as it learns it is minimised; read the name
+        # straight from the program a few times while it takes that in.
+        for _ in range(10):
+            self.assertEqual(queries.name(self.program.window), "Tamrix",
+                             "minimised, the calculator window reads to a screen reader under another name")
+            time.sleep(0.2)
+        self.assertEqual(x("xprop", "-id", window, "_NET_WM_ICON_NAME").split("=", 1)[-1].strip(), '"Tamrix"',
+                         "the minimised calculator shows the window manager an icon name other than its title")
+        x("xdotool", "windowactivate", "--sync", window)
+        self.assertEqual(queries.name(self.program.window), "Tamrix")
+
     def test_file_quit_through_the_screen_reader_ends_the_program_cleanly(self):
         self.program.set_slider(ITEMS, 10)  # a computation first, so its path is part of the run
         self.program.quit_from_menu()
         status = self.program.wait_for_exit()
         self.assertIsNotNone(status, "choosing File > Quit through the screen reader left the program running")
         self.assertEqual(status, 0, "the program ended with a failure after File > Quit:\n" + self.program.output())
+
+
+class BusQueries:
+    """The program's accessible objects as a screen reader asks them, straight over the
+    accessibility bus (past libatspi's cache), each call with its own reply timeout."""
+
+    def __init__(self, program):
+        from gi.repository import Gio
+        self.Gio = Gio
+        self.program = program
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                    GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, CALL_TIMEOUT_MS,
+                                    None).unpack()[0]
+        self.bus = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+            None, None)
+        self.name_on_bus = self._program_bus_name()
+        self.times = collections.defaultdict(list)  # seconds per answer, by method
+
+    def close(self):
+        self.bus.close_sync(None)
+
+    def _dbus(self, method, args):
+        return self.bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", method,
+                                  args, None, self.Gio.DBusCallFlags.NONE, CALL_TIMEOUT_MS, None).unpack()[0]
+
+    def _program_bus_name(self):
+        for name in self._dbus("ListNames", None):
+            if not name.startswith(":"):
+                continue
+            try:
+                if self._dbus("GetConnectionUnixProcessID", GLib.Variant("(s)", (name,))) == self.program.process.pid:
+                    return name
+            except GLib.Error:
+                continue  # a connection that went away meanwhile
+        raise AssertionError("the program has no connection to the accessibility bus")
+
+    def ask(self, accessible, method, signature, *args, label=""):
+        """One query; a query left unanswered within the bound ends the program and fails."""
+        started = time.monotonic()
+        try:
+            reply = self.bus.call_sync(self.name_on_bus, accessible.path, TEXT, method, GLib.Variant(f"({signature})", args),
+                                       None, self.Gio.DBusCallFlags.NONE, QUERY_TIMEOUT_MS, None)
+        except GLib.Error as error:
+            took = time.monotonic() - started
+            if error.matches(self.Gio.io_error_quark(), self.Gio.IOErrorEnum.TIMED_OUT):
+                # Hung: end it now, or every later call (and the test's own clean-up) waits on it too.
+                self.program.process.kill()
+                raise AssertionError(f"{method}{args} on {label!r} got no answer within "
+                                     f"{QUERY_TIMEOUT_MS / 1000:.0f} s") from None
+            raise AssertionError(f"{method}{args} on {label!r} failed after {took:.3f} s: "
+                                 f"{error.message}") from None
+        self.times[method].append(time.monotonic() - started)
+        return reply.unpack()
+
+    def name(self, accessible):
+        reply = self.bus.call_sync(self.name_on_bus, accessible.path, "org.freedesktop.DBus.Properties", "Get",
+                                   GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "Name")), None,
+                                   self.Gio.DBusCallFlags.NONE, CALL_TIMEOUT_MS, None)
+        return reply.unpack()[0]
+
+    def report(self):
+        """Median and slowest answer per method, for the log."""
+        lines = []
+        for method, times in sorted(self.times.items()):
+            times = sorted(times)
+            lines.append(f"  {method}: {len(times)} queries, median {times[len(times) // 2] * 1000:.2f} ms, "
+                         f"max {times[-1] * 1000:.2f} ms")
+        return "\n".join(lines)
+
+
+class TextQueriesAnswerAtOnce(unittest.TestCase):
+    """Whatever a screen reader asks of a field's or the information text's text,
+    and at whatever offset, the program answers at once and is idle afterwards."""
+
+    def setUp(self):
+        if STARTUP_FAILURE:
+            self.skipTest(f"the program did not start in an earlier test: {STARTUP_FAILURE}")
+        self.program = Program()
+        self.addCleanup(self.program.end)
+        self.program.wait_for_calculator()
+        self.queries = BusQueries(self.program)
+        self.addCleanup(self.queries.close)
+
+    def check_pieces(self, accessible, text, offsets):
+        """Every boundary kind at, before and after each offset: each piece is the text
+        between the offsets it names, and the piece at an offset holds it."""
+        def ask(*query):
+            return self.queries.ask(accessible, *query, label=text)
+
+        for offset in offsets:
+            inside = 0 <= offset <= len(text)
+            for boundary in BOUNDARIES:
+                for method in ("GetTextAtOffset", "GetTextBeforeOffset", "GetTextAfterOffset"):
+                    piece, start, end = ask(method, "iu", offset, boundary)
+                    where = f"{method}({offset}, boundary {boundary}) on {text!r}"
+                    if start >= 0:
+                        self.assertEqual(piece, text[start:end], f"{where} names {start}..{end} but gives {piece!r}")
+                    if method == "GetTextAtOffset" and inside and offset < len(text):
+                        self.assertTrue(start <= offset < end, f"{where} gives {start}..{end}, "
+                                                               "not a piece that holds the offset")
+            for granularity in GRANULARITIES:
+                piece, start, end = ask("GetStringAtOffset", "iu", offset, granularity)
+                if inside and offset < len(text):
+                    self.assertTrue(start <= offset < end and piece == text[start:end],
+                                    f"GetStringAtOffset({offset}, granularity {granularity}) on {text!r} "
+                                    f"gives {piece!r} at {start}..{end}")
+            ask("GetCharacterAtOffset", "i", offset)
+            for coords in (SCREEN, WINDOW):
+                ask("GetCharacterExtents", "iu", offset, coords)
+
+    def check_extents(self, accessible, text):
+        def ask(*query):
+            return self.queries.ask(accessible, *query, label=text)
+
+        for start, end in ((0, len(text)), (0, INT_MAX), (-1, len(text) + 1), (INT_MAX - 1, INT_MAX), (0, -1)):
+            for coords in (SCREEN, WINDOW):
+                ask("GetRangeExtents", "iiu", start, end, coords)
+        x, y, width, height = ask("GetRangeExtents", "iiu", 0, len(text), SCREEN)
+        for point in ((x + width // 2, y + height // 2), (x, y), (-1, -1), (INT_MAX, INT_MAX)):
+            for coords in (SCREEN, WINDOW):
+                ask("GetOffsetAtPoint", "iiu", *point, coords)
+
+    def assert_idle(self):
+        """Spinning, the program takes a full second of CPU per second; idle, next to none.
+        A few short windows, so a moment's work after the last answer is not mistaken for spinning."""
+        ticks_per_second = os.sysconf("SC_CLK_TCK")
+        used = []
+        for _ in range(4):
+            before = self.program.cpu_ticks()
+            time.sleep(1.0)
+            used.append((self.program.cpu_ticks() - before) / ticks_per_second)
+            if used[-1] < 0.3:
+                return
+        self.fail(f"the program keeps working after the screen reader's queries: CPU seconds per second {used}")
+
+    def test_every_text_query_on_every_field_and_the_information_text_answers_at_once(self):
+        # Fields reading ".70", ".025", "37" and so on: the numbers a screen reader meets.
+        for caption, position in {ITEMS: 37, ALPHA_NULL: 70, ALPHA_ALT: 5, TYPE_I: 4, POWER: 3}.items():
+            self.program.set_slider(caption, position)
+        # One hung query ends the program, so the first one fails the test.
+        for caption in (ITEMS, ALPHA_NULL, ALPHA_ALT, TYPE_I, POWER):
+            field = self.program.find(pyatspi.ROLE_TEXT, caption)
+            text = self.program.field_text(caption)
+            self.assertTrue(text, f"the '{caption}' field shows no text to query")
+            self.check_pieces(field, text, [-1, *range(len(text) + 1), len(text) + 1, INT_MAX])
+            self.check_extents(field, text)
+
+        self.program.press_menu_item("Information Window")
+        end = time.monotonic() + STARTUP_DEADLINE
+        info = _poll("the screen reader never saw the information text",
+                     lambda: next((a for window in self.program.app if window is not None
+                                   and window.name == "Info" for a in _descendants(window)
+                                   if a.getRole() == pyatspi.ROLE_TEXT), None), end)
+        text = info.queryText().getText(0, -1)
+        self.assertGreater(len(text), 100, "the information text is not where the screen reader looks")
+        words = [i + 1 for i, c in enumerate(text[:-1]) if c.isspace() and not text[i + 1].isspace()]
+        self.check_pieces(info, text, [-1, 0, 1, *words[:3], len(text) // 2, len(text) - 1, len(text),
+                                       len(text) + 1, INT_MAX])
+        self.check_extents(info, text)
+
+        sys.stderr.write("\nanswer times:\n" + self.queries.report() + "\n")
+        self.assert_idle()
 
 
 class CalculatorInCommaLocales(unittest.TestCase):

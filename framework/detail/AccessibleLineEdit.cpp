@@ -1,0 +1,225 @@
+#include "AccessibleLineEdit.h"
+
+#include "KeyFilteringEdits.h"
+#include "TextPieces.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+
+namespace fw::detail {
+
+namespace {
+
+QString answer(const TextPieces::Piece &piece, int *startOffset, int *endOffset)
+{
+    *startOffset = piece.start;
+    *endOffset = piece.end;
+    return piece.text;
+}
+
+int held(int offset, qsizetype length)
+{
+    return std::clamp(offset, 0, static_cast<int>(length));
+}
+
+} // namespace
+
+AccessibleLineEdit::AccessibleLineEdit(KeyFilteringLineEdit *edit)
+    : QAccessibleWidget(edit, QAccessible::EditableText)
+{
+}
+
+KeyFilteringLineEdit *AccessibleLineEdit::edit() const
+{
+    return static_cast<KeyFilteringLineEdit *>(widget());
+}
+
+void *AccessibleLineEdit::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
+    if (type == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessible::State AccessibleLineEdit::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.selectableText = true;
+    state.readOnly = edit()->isReadOnly();
+    state.editable = !state.readOnly;
+    state.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
+    return state;
+}
+
+QString AccessibleLineEdit::shownText() const
+{
+    switch (edit()->echoMode()) {
+    case QLineEdit::Normal:
+        return edit()->text();
+    case QLineEdit::NoEcho:
+        return {};
+    default:
+        return QString(edit()->text().size(), u'*');
+    }
+}
+
+QString AccessibleLineEdit::text(QAccessible::Text which) const
+{
+    QString text = which == QAccessible::Value ? shownText() : QString();
+    if (text.isEmpty())
+        text = QAccessibleWidget::text(which);
+    if (text.isEmpty() && which == QAccessible::Description)
+        text = edit()->placeholderText();
+    return text;
+}
+
+void AccessibleLineEdit::setText(QAccessible::Text which, const QString &text)
+{
+    if (which == QAccessible::Value)
+        writeText(text);
+    else
+        QAccessibleWidget::setText(which, text);
+}
+
+void AccessibleLineEdit::writeText(const QString &text)
+{
+    if (edit()->isReadOnly() || !edit()->isEnabled())
+        return;
+    edit()->setText(text);
+}
+
+void AccessibleLineEdit::selection(int selectionIndex, int *startOffset, int *endOffset) const
+{
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0 || !edit()->hasSelectedText())
+        return;
+    *startOffset = edit()->selectionStart();
+    *endOffset = edit()->selectionEnd();
+}
+
+int AccessibleLineEdit::selectionCount() const
+{
+    return edit()->hasSelectedText() ? 1 : 0;
+}
+
+void AccessibleLineEdit::addSelection(int startOffset, int endOffset)
+{
+    setSelection(0, startOffset, endOffset);
+}
+
+void AccessibleLineEdit::removeSelection(int selectionIndex)
+{
+    if (selectionIndex == 0)
+        edit()->deselect();
+}
+
+void AccessibleLineEdit::setSelection(int selectionIndex, int startOffset, int endOffset)
+{
+    if (selectionIndex != 0)
+        return;
+    const qsizetype length = edit()->text().size();
+    const int start = held(startOffset, length);
+    edit()->setSelection(start, held(endOffset, length) - start);
+}
+
+int AccessibleLineEdit::cursorPosition() const
+{
+    return edit()->cursorPosition();
+}
+
+void AccessibleLineEdit::setCursorPosition(int position)
+{
+    edit()->setCursorPosition(held(position, edit()->text().size()));
+}
+
+QString AccessibleLineEdit::text(int startOffset, int endOffset) const
+{
+    const QString shown = shownText();
+    const int start = held(startOffset, shown.size());
+    return shown.mid(start, std::max(0, held(endOffset, shown.size()) - start));
+}
+
+QString AccessibleLineEdit::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                             int *startOffset, int *endOffset) const
+{
+    return answer(TextPieces(shownText(), boundaryType).before(offset), startOffset, endOffset);
+}
+
+QString AccessibleLineEdit::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int *startOffset, int *endOffset) const
+{
+    return answer(TextPieces(shownText(), boundaryType).after(offset), startOffset, endOffset);
+}
+
+QString AccessibleLineEdit::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int *startOffset, int *endOffset) const
+{
+    return answer(TextPieces(shownText(), boundaryType).at(offset), startOffset, endOffset);
+}
+
+int AccessibleLineEdit::characterCount() const
+{
+    return static_cast<int>(shownText().size());
+}
+
+QRect AccessibleLineEdit::characterRect(int offset) const
+{
+    const QString shown = shownText();
+    if (offset < 0 || offset > shown.size())
+        return {};
+    // Measured from where the cursor is drawn, so the edit's alignment and
+    // scrolling count without reaching into its layout.
+    const QFontMetricsF metrics(edit()->font());
+    const QRect caret = edit()->caretRect();
+    const qreal cursorX = metrics.horizontalAdvance(shown.left(edit()->cursorPosition()));
+    const qreal left = caret.center().x() + metrics.horizontalAdvance(shown.left(offset)) - cursorX;
+    const qreal width = offset < shown.size() ? metrics.horizontalAdvance(shown.mid(offset, 1)) : 0;
+    const QRectF local(left, caret.top(), width, caret.height());
+    return QRect(edit()->mapToGlobal(local.topLeft().toPoint()), local.size().toSize());
+}
+
+int AccessibleLineEdit::offsetAtPoint(const QPoint &point) const
+{
+    const QPoint local = edit()->mapFromGlobal(point);
+    if (!edit()->rect().contains(local))
+        return -1;
+    return held(edit()->cursorPositionAt(local), shownText().size());
+}
+
+void AccessibleLineEdit::scrollToSubstring(int, int)
+{
+    // One short line: the edit shows its text already.
+}
+
+QString AccessibleLineEdit::attributes(int offset, int *startOffset, int *endOffset) const
+{
+    // One run without attributes of its own, the whole text.
+    const qsizetype length = shownText().size();
+    const bool inside = offset >= 0 && offset <= length;
+    *startOffset = inside ? 0 : -1;
+    *endOffset = inside ? static_cast<int>(length) : -1;
+    return {};
+}
+
+void AccessibleLineEdit::deleteText(int startOffset, int endOffset)
+{
+    replaceText(startOffset, endOffset, QString());
+}
+
+void AccessibleLineEdit::insertText(int offset, const QString &text)
+{
+    replaceText(offset, offset, text);
+}
+
+void AccessibleLineEdit::replaceText(int startOffset, int endOffset, const QString &text)
+{
+    QString now = edit()->text();
+    const int start = held(startOffset, now.size());
+    const int end = std::max(start, held(endOffset, now.size()));
+    writeText(now.replace(start, end - start, text));
+}
+
+} // namespace fw::detail
