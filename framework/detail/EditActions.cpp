@@ -1,7 +1,8 @@
 #include "EditActions.h"
 
+#include "ClipboardWatch.h"
+
 #include <QApplication>
-#include <QClipboard>
 #include <QLineEdit>
 #include <QTextEdit>
 
@@ -13,11 +14,12 @@ bool isEditItem(const std::string &itemName)
            itemName == "EditPaste";
 }
 
+// Paste asks only what is known of the clipboard without its owner, and only for
+// an editable text: a menu about to open and a shortcut must not wait on another
+// program.
 bool canEdit(const std::string &itemName)
 {
     QWidget *focus = QApplication::focusWidget();
-    const bool clipboardHasText =
-        QApplication::clipboard() && !QApplication::clipboard()->text().isEmpty();
     if (auto *line = qobject_cast<QLineEdit *>(focus)) {
         if (itemName == "EditUndo")
             return !line->isReadOnly() && line->isUndoAvailable();
@@ -26,7 +28,7 @@ bool canEdit(const std::string &itemName)
         if (itemName == "EditCopy")
             return line->hasSelectedText();
         if (itemName == "EditPaste")
-            return !line->isReadOnly() && clipboardHasText;
+            return !line->isReadOnly() && ClipboardWatch::instance().mayHoldSomething();
     }
     if (auto *area = qobject_cast<QTextEdit *>(focus)) {
         const bool selected = area->textCursor().hasSelection();
@@ -37,7 +39,7 @@ bool canEdit(const std::string &itemName)
         if (itemName == "EditCopy")
             return selected;
         if (itemName == "EditPaste")
-            return !area->isReadOnly() && clipboardHasText;
+            return !area->isReadOnly() && ClipboardWatch::instance().mayHoldSomething();
     }
     return false;
 }
