@@ -1,6 +1,7 @@
 #include "EditActions.h"
 
 #include "ClipboardWatch.h"
+#include "EditTarget.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -19,7 +20,7 @@ bool isEditItem(const std::string &itemName)
 // program.
 bool canEdit(const std::string &itemName)
 {
-    QWidget *focus = QApplication::focusWidget();
+    QWidget *focus = EditTarget::instance().widget();
     if (auto *line = qobject_cast<QLineEdit *>(focus)) {
         if (itemName == "EditUndo")
             return !line->isReadOnly() && line->isUndoAvailable();
@@ -48,7 +49,7 @@ void doEdit(const std::string &itemName)
 {
     if (!canEdit(itemName))
         return;
-    QWidget *focus = QApplication::focusWidget();
+    QWidget *focus = EditTarget::instance().widget();
     if (auto *line = qobject_cast<QLineEdit *>(focus)) {
         if (itemName == "EditUndo")
             line->undo();

@@ -452,4 +452,20 @@ TEST_F(EditMenuTest, PasteAsksTheClipboardOnlyForAnEditableField)
     EXPECT_EQ(window->entry->Text(), "42");
 }
 
+// Alt gives the menu bar the keyboard while the user walks its menus; the Edit
+// items still act on the field the keyboard came from.
+TEST_F(EditMenuTest, ItemsActOnTheFieldTheMenuBarTookTheKeyboardFrom)
+{
+    QLineEdit *entry = lineOf(*window->entry);
+    entry->setFocus();
+    countingClipboard("7");
+    QTest::keyClick(entry, Qt::Key_Alt);
+    ASSERT_NE(qobject_cast<QMenuBar *>(QApplication::focusWidget()), nullptr);
+
+    aboutToOpen();
+    EXPECT_TRUE(menu.paste->action()->isEnabled());
+    menu.paste->action()->trigger();
+    EXPECT_EQ(window->entry->Text(), "7");
+}
+
 } // namespace
