@@ -5,6 +5,7 @@
 #include "framework/MenuItem.h"
 #include "framework/QuitMenuItem.h"
 #include "framework/Runtime.h"
+#include "framework/TextArea.h"
 #include "framework/TextField.h"
 #include "framework/detail/WindowWidget.h"
 
@@ -21,6 +22,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTextEdit>
 
 #include <memory>
 #include <string>
@@ -303,14 +305,20 @@ class CountingMimeData : public QMimeData
     std::shared_ptr<int> m_asked;
 };
 
-// A window with a read-only field and an editable one.
+// A window with a read-only field, an editable one and an editable text area.
 class TwoFieldHost : public fw::Window
 {
   public:
     std::shared_ptr<fw::TextField> result;
     std::shared_ptr<fw::TextField> entry;
+    std::shared_ptr<fw::TextArea> notes;
     void CreateControls() override
     {
+        notes = New<fw::TextArea>();
+        AddControl("Notes", notes);
+        notes->setTop(60);
+        notes->setWidth(100);
+        notes->setHeight(60);
         result = New<fw::TextField>();
         AddControl("Result", result);
         entry = New<fw::TextField>();
@@ -466,6 +474,22 @@ TEST_F(EditMenuTest, ItemsActOnTheFieldTheMenuBarTookTheKeyboardFrom)
     EXPECT_TRUE(menu.paste->action()->isEnabled());
     menu.paste->action()->trigger();
     EXPECT_EQ(window->entry->Text(), "7");
+}
+
+// The text area's own context menu offers Paste from what is known of the
+// clipboard too, without asking it for anything.
+TEST_F(EditMenuTest, TextAreaContextMenuOffersPasteWithoutAskingTheClipboard)
+{
+    auto *area = static_cast<QTextEdit *>(window->notes->widget());
+    for (const QString text : {"12", ""}) {
+        SCOPED_TRACE(text.toStdString());
+        const auto asked = countingClipboard(text);
+        const std::unique_ptr<QMenu> menu(area->createStandardContextMenu());
+        const QAction *paste = menu->findChild<QAction *>("edit-paste");
+        ASSERT_NE(paste, nullptr);
+        EXPECT_EQ(paste->isEnabled(), !text.isEmpty());
+        EXPECT_EQ(*asked, 0);
+    }
 }
 
 } // namespace

@@ -10,8 +10,8 @@ request to such an owner costs the toolkit its whole clipboard timeout (5 s).
 
 In the calculator, Ctrl+V on a read-only field and then each menu (File by a
 click on its title and from the keyboard, Edit and Window from the keyboard);
-in the information window, whose text is editable, each menu again: every menu
-must drop down within MENU_BOUND of the key or click that opens it. A paste into
+in the information window, whose text is editable, each menu again and the
+text's context menu (right click): every menu must drop down within MENU_BOUND of the key or click that opens it. A paste into
 the editable text itself has to ask the owner and may wait for the toolkit's
 timeout; it must still end within PASTE_BOUND. Last, with a live owner on the
 clipboard, Edit > Paste must be on offer and put its text into the information
@@ -130,6 +130,17 @@ def run(s, owner_kind, measured):
         _, _, _, info_height = s.geometry(info)
         info_bar = info_height - e2e.INFO_CLIENT[1]
         open_each_menu(s, info, info_bar, "information window", measured)
+
+        # The editable text's own menu, on a right click in its middle.
+        def context_click():
+            x, y, width, _ = s.geometry(info)
+            middle = (x + width // 2, y + info_bar + e2e.INFO_CLIENT[1] // 2)
+            s.xdotool("mousemove", *map(str, middle), "click", "3")
+
+        popup = popup_after(s, info, "information window: the text's context menu on a right "
+                            "click", context_click, measured)
+        s.keys("Escape")
+        s.wait_gone(popup, "the context menu closing on Escape")
 
         # The editable text has to ask the owner: the toolkit's own timeout, then nothing.
         def paste_then_window():
