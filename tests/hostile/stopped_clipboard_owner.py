@@ -11,11 +11,12 @@ request to such an owner costs the toolkit its whole clipboard timeout (5 s).
 In the calculator, Ctrl+V on a read-only field and then each menu (File by a
 click on its title and from the keyboard, Edit and Window from the keyboard);
 in the information window, whose text is editable, each menu again and the
-text's context menu (right click): every menu must drop down within MENU_BOUND of the key or click that opens it. A paste into
-the editable text itself has to ask the owner and may wait for the toolkit's
-timeout; it must still end within PASTE_BOUND. Last, with a live owner on the
-clipboard, Edit > Paste must be on offer and put its text into the information
-window (read back by selecting all, copying and fetching the clipboard from here).
+text's context menu (right click): every menu must drop down within MENU_BOUND
+of the key or click that opens it. A paste into the editable text itself has to
+ask the owner and may wait for the toolkit's timeout; it must still end within
+PASTE_BOUND. Last, with a live owner on the clipboard, Edit > Paste must be on
+offer and put its text into the information window (read back by selecting all,
+copying and fetching the clipboard from here).
 """
 
 import argparse
