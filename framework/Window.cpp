@@ -5,7 +5,9 @@
 #include "PaneChild.h"
 #include "PropertyTable.h"
 #include "Runtime.h"
+#include "detail/ClipboardWatch.h"
 #include "detail/Colors.h"
+#include "detail/EditTarget.h"
 #include "detail/GuiThread.h"
 #include "detail/OpenWindows.h"
 #include "detail/ToolkitInt.h"
@@ -331,6 +333,10 @@ void Window::setMenuBar(std::shared_ptr<fw::MenuBar> bar)
     }
     auto *view = new QMenuBar(s.widget);
     view->setNativeMenuBar(false);
+    // Watching the clipboard and the focus from now on, so that preparing a menu
+    // only reads what is already known.
+    detail::ClipboardWatch::instance();
+    detail::EditTarget::instance();
     std::weak_ptr<Window> weak = std::static_pointer_cast<Window>(shared_from_this());
     for (std::size_t i = 0; i < s.menuBar->Count(); ++i) {
         auto top = s.menuBar->Item(i);

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    # The framework asks the X server who owns the clipboard.
+    libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils python3
     fonts-dejavu-core

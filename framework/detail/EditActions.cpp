@@ -1,7 +1,9 @@
 #include "EditActions.h"
 
+#include "ClipboardWatch.h"
+#include "EditTarget.h"
+
 #include <QApplication>
-#include <QClipboard>
 #include <QLineEdit>
 #include <QTextEdit>
 
@@ -13,11 +15,12 @@ bool isEditItem(const std::string &itemName)
            itemName == "EditPaste";
 }
 
+// Paste asks only what is known of the clipboard without its owner, and only for
+// an editable text: a menu about to open and a shortcut must not wait on another
+// program.
 bool canEdit(const std::string &itemName)
 {
-    QWidget *focus = QApplication::focusWidget();
-    const bool clipboardHasText =
-        QApplication::clipboard() && !QApplication::clipboard()->text().isEmpty();
+    QWidget *focus = EditTarget::instance().widget();
     if (auto *line = qobject_cast<QLineEdit *>(focus)) {
         if (itemName == "EditUndo")
             return !line->isReadOnly() && line->isUndoAvailable();
@@ -26,7 +29,7 @@ bool canEdit(const std::string &itemName)
         if (itemName == "EditCopy")
             return line->hasSelectedText();
         if (itemName == "EditPaste")
-            return !line->isReadOnly() && clipboardHasText;
+            return !line->isReadOnly() && ClipboardWatch::instance().mayHoldSomething();
     }
     if (auto *area = qobject_cast<QTextEdit *>(focus)) {
         const bool selected = area->textCursor().hasSelection();
@@ -37,7 +40,7 @@ bool canEdit(const std::string &itemName)
         if (itemName == "EditCopy")
             return selected;
         if (itemName == "EditPaste")
-            return !area->isReadOnly() && clipboardHasText;
+            return !area->isReadOnly() && ClipboardWatch::instance().mayHoldSomething();
     }
     return false;
 }
@@ -46,7 +49,7 @@ void doEdit(const std::string &itemName)
 {
     if (!canEdit(itemName))
         return;
-    QWidget *focus = QApplication::focusWidget();
+    QWidget *focus = EditTarget::instance().widget();
     if (auto *line = qobject_cast<QLineEdit *>(focus)) {
         if (itemName == "EditUndo")
             line->undo();

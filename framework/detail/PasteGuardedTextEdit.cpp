@@ -1,5 +1,9 @@
 #include "PasteGuardedTextEdit.h"
 
+#include "ClipboardWatch.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMimeData>
 
 namespace fw::detail {
@@ -16,6 +20,10 @@ bool hasSomethingToInsert(const QMimeData *source)
 
 bool PasteGuardedTextEdit::canInsertFromMimeData(const QMimeData *source) const
 {
+    // Asked of the clipboard as the context menu is made: what is known of it
+    // decides, as for the Edit menu, so that the menu never waits on its owner.
+    if (source && source == QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard))
+        return ClipboardWatch::instance().mayHoldSomething();
     return hasSomethingToInsert(source) && QTextEdit::canInsertFromMimeData(source);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/MenuItem.h"
 #include "framework/QuitMenuItem.h"
 #include "framework/Runtime.h"
+#include "framework/TextArea.h"
 #include "framework/TextField.h"
 #include "framework/detail/WindowWidget.h"
 
@@ -17,12 +18,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTextEdit>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -275,6 +279,217 @@ TEST_F(MenuTest, EnableMenuItemsDecidesBeforeAMenuOpens)
     // Items that are not auto-enabled keep what the program set.
     EXPECT_FALSE(m.extras->Enabled());
     EXPECT_TRUE(m.edit->Enabled());
+}
+
+// Clipboard data that counts every question put to it. On X11 each one goes to
+// the program that owns the clipboard and, if that program is stopped or hung,
+// waits up to the toolkit's timeout of five seconds.
+class CountingMimeData : public QMimeData
+{
+  public:
+    explicit CountingMimeData(std::shared_ptr<int> asked) : m_asked(std::move(asked)) {}
+    QStringList formats() const override
+    {
+        ++*m_asked;
+        return QMimeData::formats();
+    }
+
+  protected:
+    QVariant retrieveData(const QString &mimeType, QMetaType type) const override
+    {
+        ++*m_asked;
+        return QMimeData::retrieveData(mimeType, type);
+    }
+
+  private:
+    std::shared_ptr<int> m_asked;
+};
+
+// A window with a read-only field, an editable one and an editable text area.
+class TwoFieldHost : public fw::Window
+{
+  public:
+    std::shared_ptr<fw::TextField> result;
+    std::shared_ptr<fw::TextField> entry;
+    std::shared_ptr<fw::TextArea> notes;
+    void CreateControls() override
+    {
+        notes = New<fw::TextArea>();
+        AddControl("Notes", notes);
+        notes->setTop(60);
+        notes->setWidth(100);
+        notes->setHeight(60);
+        result = New<fw::TextField>();
+        AddControl("Result", result);
+        entry = New<fw::TextField>();
+        AddControl("Entry", entry);
+        for (const auto &field : {result, entry}) {
+            field->setWidth(100);
+            field->setHeight(20);
+        }
+        entry->setTop(30);
+        result->setText("0.80");
+        result->setReadOnly(true);
+    }
+    bool IsEventImplemented(const std::string &eventName) const override
+    {
+        return eventName == "CreateControls";
+    }
+};
+
+struct EditMenu
+{
+    std::shared_ptr<fw::MenuBar> bar = std::make_shared<fw::MenuBar>();
+    std::shared_ptr<fw::MenuItem> edit = item("EditMenu", "Edit");
+    std::shared_ptr<fw::MenuItem> undo = item("EditUndo", "Undo", "Cmd+Z");
+    std::shared_ptr<fw::MenuItem> cut = item("EditCut", "Cut", "Cmd+X");
+    std::shared_ptr<fw::MenuItem> copy = item("EditCopy", "Copy", "Cmd+C");
+    std::shared_ptr<fw::MenuItem> paste = item("EditPaste", "Paste", "Cmd+V");
+
+    EditMenu()
+    {
+        bar->AddMenu(edit);
+        for (const auto &each : {undo, cut, copy, paste})
+            edit->AddMenu(each);
+    }
+};
+
+class EditMenuTest : public GuiTest
+{
+  protected:
+    void SetUp() override
+    {
+        fw::RuntimeRegisterAppObject(std::make_shared<fw::Application>());
+        window->setVisible(true);
+        window->Constructor("Test.TwoFieldHost");
+        window->setMenuBar(menu.bar);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window->widget()));
+    }
+
+    QLineEdit *lineOf(const fw::TextField &field) const
+    {
+        return static_cast<QLineEdit *>(field.widget());
+    }
+
+    // As the toolkit does when the user opens the Edit menu.
+    void aboutToOpen() const
+    {
+        QMenu *view = window->widget()->menuBarView()->findChild<QMenu *>();
+        Q_EMIT view->aboutToShow();
+    }
+
+    // Puts data on the clipboard that counts what it is asked from now on.
+    std::shared_ptr<int> countingClipboard(const QString &text) const
+    {
+        auto asked = std::make_shared<int>(0);
+        auto *data = new CountingMimeData(asked);
+        if (!text.isEmpty())
+            data->setText(text);
+        QApplication::clipboard()->setMimeData(data); // the clipboard owns it
+        *asked = 0;
+        return asked;
+    }
+
+    EditMenu menu;
+    std::shared_ptr<TwoFieldHost> window = std::make_shared<TwoFieldHost>();
+};
+
+// Preparing the menu never asks the clipboard for its data: the four items
+// follow the focused field and what is already known of the clipboard.
+TEST_F(EditMenuTest, ItemsFollowTheFocusedFieldWithoutAskingTheClipboard)
+{
+    struct Case
+    {
+        const char *name;
+        bool editable;
+        QString clipboard;
+        bool selectAll;
+        bool undo, cut, copy, paste;
+    };
+    const std::vector<Case> cases = {
+        {"editable, text on the clipboard", true, "12", false, false, false, false, true},
+        {"editable, clipboard empty", true, "", false, false, false, false, false},
+        {"editable, selected, typed into", true, "12", true, true, true, true, true},
+        {"read-only, text on the clipboard", false, "12", false, false, false, false, false},
+        {"read-only, selected", false, "12", true, false, false, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit *line = lineOf(c.editable ? *window->entry : *window->result);
+        line->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), line);
+        if (c.selectAll) {
+            if (c.editable)
+                QTest::keyClicks(line, "3");
+            line->selectAll();
+        }
+        const auto asked = countingClipboard(c.clipboard);
+
+        aboutToOpen();
+
+        EXPECT_EQ(*asked, 0) << "the menu asked the clipboard for its data";
+        EXPECT_EQ(menu.undo->action()->isEnabled(), c.undo);
+        EXPECT_EQ(menu.cut->action()->isEnabled(), c.cut);
+        EXPECT_EQ(menu.copy->action()->isEnabled(), c.copy);
+        EXPECT_EQ(menu.paste->action()->isEnabled(), c.paste);
+        line->deselect();
+    }
+}
+
+// Paste on a read-only field does nothing and asks the clipboard nothing, by the
+// menu and by its shortcut, also while the item is still enabled from a menu
+// opened over an editable field; on the editable one the text goes in.
+TEST_F(EditMenuTest, PasteAsksTheClipboardOnlyForAnEditableField)
+{
+    window->entry->widget()->setFocus();
+    countingClipboard("42");
+    aboutToOpen();
+    ASSERT_TRUE(menu.paste->action()->isEnabled());
+
+    QLineEdit *result = lineOf(*window->result);
+    result->setFocus();
+    const auto asked = countingClipboard("42");
+    menu.paste->action()->trigger();
+    QTest::keyClick(result, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(*asked, 0);
+    EXPECT_EQ(window->result->Text(), "0.80");
+
+    QLineEdit *entry = lineOf(*window->entry);
+    entry->setFocus();
+    menu.paste->action()->trigger();
+    EXPECT_EQ(window->entry->Text(), "42");
+}
+
+// Alt gives the menu bar the keyboard while the user walks its menus; the Edit
+// items still act on the field the keyboard came from.
+TEST_F(EditMenuTest, ItemsActOnTheFieldTheMenuBarTookTheKeyboardFrom)
+{
+    QLineEdit *entry = lineOf(*window->entry);
+    entry->setFocus();
+    countingClipboard("7");
+    QTest::keyClick(entry, Qt::Key_Alt);
+    ASSERT_NE(qobject_cast<QMenuBar *>(QApplication::focusWidget()), nullptr);
+
+    aboutToOpen();
+    EXPECT_TRUE(menu.paste->action()->isEnabled());
+    menu.paste->action()->trigger();
+    EXPECT_EQ(window->entry->Text(), "7");
+}
+
+// The text area's own context menu offers Paste from what is known of the
+// clipboard too, without asking it for anything.
+TEST_F(EditMenuTest, TextAreaContextMenuOffersPasteWithoutAskingTheClipboard)
+{
+    auto *area = static_cast<QTextEdit *>(window->notes->widget());
+    for (const QString text : {"12", ""}) {
+        SCOPED_TRACE(text.toStdString());
+        const auto asked = countingClipboard(text);
+        const std::unique_ptr<QMenu> menu(area->createStandardContextMenu());
+        const QAction *paste = menu->findChild<QAction *>("edit-paste");
+        ASSERT_NE(paste, nullptr);
+        EXPECT_EQ(paste->isEnabled(), !text.isEmpty());
+        EXPECT_EQ(*asked, 0);
+    }
 }
 
 } // namespace
