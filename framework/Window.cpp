@@ -245,7 +245,8 @@ void Window::Show()
         s.widget->setWindowState(s.widget->windowState() & ~Qt::WindowMinimized);
     }
     // A window the user asks for again may lie under another one: bring it up where it can
-    // be seen, as the user expects from the button or menu item that asked for it.
+    // be seen, as the user expects from the button or menu item that asked for it. On Wayland
+    // only the activation request counts (xdg-activation), and the compositor may refuse it.
     s.widget->raise();
     s.widget->activateWindow();
 }
@@ -646,6 +647,8 @@ void Window::applyFrame()
         resizeToClientArea();
     } else {
         content->setFixedSize(size);
+        // The whole window gets one size, which is how a compositor and its decorations,
+        // which may ignore the button flags, learn that there is nothing to maximise.
         s.widget->layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
     content->setAutoFillBackground(s.hasBackgroundColor);

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -248,6 +249,15 @@ TEST_F(WindowTest, FrameShowsOnlyTheButtonsTheListAsksFor)
         EXPECT_EQ(flags.testFlag(Qt::FramelessWindowHint), c.frameless);
         EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minimizeButton);
         EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.maximizeButton);
+        // Decorations that ignore the flags (Qt's own on Wayland, and the compositor's)
+        // read a window of one size from equal least and greatest sizes.
+        window->Show();
+        const QWindow *handle = window->widget()->windowHandle();
+        ASSERT_NE(handle, nullptr);
+        EXPECT_EQ(handle->minimumSize() == handle->maximumSize(), !c.resizeable)
+            << "least " << handle->minimumSize().width() << "x" << handle->minimumSize().height()
+            << ", greatest " << handle->maximumSize().width() << "x"
+            << handle->maximumSize().height();
         window->Close();
     }
 }
