@@ -9,22 +9,6 @@
 
 namespace fw::detail {
 
-namespace {
-
-QString answer(const TextPieces::Piece &piece, int *startOffset, int *endOffset)
-{
-    *startOffset = piece.start;
-    *endOffset = piece.end;
-    return piece.text;
-}
-
-int held(int offset, qsizetype length)
-{
-    return std::clamp(offset, 0, static_cast<int>(length));
-}
-
-} // namespace
-
 AccessibleLineEdit::AccessibleLineEdit(KeyFilteringLineEdit *edit)
     : QAccessibleWidget(edit, QAccessible::EditableText)
 {
@@ -121,8 +105,8 @@ void AccessibleLineEdit::setSelection(int selectionIndex, int startOffset, int e
     if (selectionIndex != 0)
         return;
     const qsizetype length = edit()->text().size();
-    const int start = held(startOffset, length);
-    edit()->setSelection(start, held(endOffset, length) - start);
+    const int start = TextPieces::held(startOffset, length);
+    edit()->setSelection(start, TextPieces::held(endOffset, length) - start);
 }
 
 int AccessibleLineEdit::cursorPosition() const
@@ -132,32 +116,32 @@ int AccessibleLineEdit::cursorPosition() const
 
 void AccessibleLineEdit::setCursorPosition(int position)
 {
-    edit()->setCursorPosition(held(position, edit()->text().size()));
+    edit()->setCursorPosition(TextPieces::held(position, edit()->text().size()));
 }
 
 QString AccessibleLineEdit::text(int startOffset, int endOffset) const
 {
     const QString shown = shownText();
-    const int start = held(startOffset, shown.size());
-    return shown.mid(start, std::max(0, held(endOffset, shown.size()) - start));
+    const int start = TextPieces::held(startOffset, shown.size());
+    return shown.mid(start, std::max(0, TextPieces::held(endOffset, shown.size()) - start));
 }
 
 QString AccessibleLineEdit::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                              int *startOffset, int *endOffset) const
 {
-    return answer(TextPieces(shownText(), boundaryType).before(offset), startOffset, endOffset);
+    return TextPieces(shownText(), boundaryType).before(offset).answer(startOffset, endOffset);
 }
 
 QString AccessibleLineEdit::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int *startOffset, int *endOffset) const
 {
-    return answer(TextPieces(shownText(), boundaryType).after(offset), startOffset, endOffset);
+    return TextPieces(shownText(), boundaryType).after(offset).answer(startOffset, endOffset);
 }
 
 QString AccessibleLineEdit::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                          int *startOffset, int *endOffset) const
 {
-    return answer(TextPieces(shownText(), boundaryType).at(offset), startOffset, endOffset);
+    return TextPieces(shownText(), boundaryType).at(offset).answer(startOffset, endOffset);
 }
 
 int AccessibleLineEdit::characterCount() const
@@ -186,7 +170,7 @@ int AccessibleLineEdit::offsetAtPoint(const QPoint &point) const
     const QPoint local = edit()->mapFromGlobal(point);
     if (!edit()->rect().contains(local))
         return -1;
-    return held(edit()->cursorPositionAt(local), shownText().size());
+    return TextPieces::held(edit()->cursorPositionAt(local), shownText().size());
 }
 
 void AccessibleLineEdit::scrollToSubstring(int, int)
@@ -217,8 +201,8 @@ void AccessibleLineEdit::insertText(int offset, const QString &text)
 void AccessibleLineEdit::replaceText(int startOffset, int endOffset, const QString &text)
 {
     QString now = edit()->text();
-    const int start = held(startOffset, now.size());
-    const int end = std::max(start, held(endOffset, now.size()));
+    const int start = TextPieces::held(startOffset, now.size());
+    const int end = std::max(start, TextPieces::held(endOffset, now.size()));
     writeText(now.replace(start, end - start, text));
 }
 

@@ -13,22 +13,6 @@
 
 namespace fw::detail {
 
-namespace {
-
-QString answer(const TextPieces::Piece &piece, int *startOffset, int *endOffset)
-{
-    *startOffset = piece.start;
-    *endOffset = piece.end;
-    return piece.text;
-}
-
-int held(int offset, qsizetype length)
-{
-    return std::clamp(offset, 0, static_cast<int>(length));
-}
-
-} // namespace
-
 AccessibleTextEdit::AccessibleTextEdit(QTextEdit *edit)
     : QAccessibleWidget(edit, QAccessible::EditableText)
 {
@@ -119,8 +103,8 @@ void AccessibleTextEdit::setSelection(int selectionIndex, int startOffset, int e
         return;
     const int length = characterCount();
     QTextCursor cursor = edit()->textCursor();
-    cursor.setPosition(held(startOffset, length));
-    cursor.setPosition(held(endOffset, length), QTextCursor::KeepAnchor);
+    cursor.setPosition(TextPieces::held(startOffset, length));
+    cursor.setPosition(TextPieces::held(endOffset, length), QTextCursor::KeepAnchor);
     edit()->setTextCursor(cursor);
 }
 
@@ -132,15 +116,15 @@ int AccessibleTextEdit::cursorPosition() const
 void AccessibleTextEdit::setCursorPosition(int position)
 {
     QTextCursor cursor = edit()->textCursor();
-    cursor.setPosition(held(position, characterCount()));
+    cursor.setPosition(TextPieces::held(position, characterCount()));
     edit()->setTextCursor(cursor);
 }
 
 QString AccessibleTextEdit::text(int startOffset, int endOffset) const
 {
     const QString text = plainText();
-    const int start = held(startOffset, text.size());
-    return text.mid(start, std::max(0, held(endOffset, text.size()) - start));
+    const int start = TextPieces::held(startOffset, text.size());
+    return text.mid(start, std::max(0, TextPieces::held(endOffset, text.size()) - start));
 }
 
 QList<int> AccessibleTextEdit::lineStarts() const
@@ -162,21 +146,21 @@ QString AccessibleTextEdit::textBeforeOffset(int offset, QAccessible::TextBounda
                                              int *startOffset, int *endOffset) const
 {
     const TextPieces pieces(plainText(), boundaryType, lineStarts());
-    return answer(pieces.before(offset), startOffset, endOffset);
+    return pieces.before(offset).answer(startOffset, endOffset);
 }
 
 QString AccessibleTextEdit::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int *startOffset, int *endOffset) const
 {
     const TextPieces pieces(plainText(), boundaryType, lineStarts());
-    return answer(pieces.after(offset), startOffset, endOffset);
+    return pieces.after(offset).answer(startOffset, endOffset);
 }
 
 QString AccessibleTextEdit::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                          int *startOffset, int *endOffset) const
 {
     const TextPieces pieces(plainText(), boundaryType, lineStarts());
-    return answer(pieces.at(offset), startOffset, endOffset);
+    return pieces.at(offset).answer(startOffset, endOffset);
 }
 
 int AccessibleTextEdit::characterCount() const
@@ -207,13 +191,13 @@ int AccessibleTextEdit::offsetAtPoint(const QPoint &point) const
     const QPoint local = edit()->viewport()->mapFromGlobal(point);
     if (!edit()->viewport()->rect().contains(local))
         return -1;
-    return held(edit()->cursorForPosition(local).position(), characterCount());
+    return TextPieces::held(edit()->cursorForPosition(local).position(), characterCount());
 }
 
 void AccessibleTextEdit::scrollToSubstring(int startIndex, int)
 {
     QTextCursor cursor(edit()->document());
-    cursor.setPosition(held(startIndex, characterCount()));
+    cursor.setPosition(TextPieces::held(startIndex, characterCount()));
     // Scrolls the start to the top without moving the user's cursor.
     QScrollBar *bar = edit()->verticalScrollBar();
     bar->setValue(bar->value() + edit()->cursorRect(cursor).top());
@@ -245,8 +229,8 @@ void AccessibleTextEdit::replaceText(int startOffset, int endOffset, const QStri
         return;
     const int length = characterCount();
     QTextCursor cursor(edit()->document());
-    cursor.setPosition(held(startOffset, length));
-    cursor.setPosition(std::max(cursor.position(), held(endOffset, length)),
+    cursor.setPosition(TextPieces::held(startOffset, length));
+    cursor.setPosition(std::max(cursor.position(), TextPieces::held(endOffset, length)),
                        QTextCursor::KeepAnchor);
     cursor.insertText(text);
 }

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
+
 namespace fw::detail {
 
 // A text cut into the pieces a screen reader asks for (characters, words,
@@ -19,7 +21,22 @@ class TextPieces
         QString text;
         int start = -1;
         int end = -1;
+
+        // Hands the piece over the way a text query answers: its offsets through
+        // the two out-parameters, its text as the result.
+        QString answer(int *startOffset, int *endOffset) const
+        {
+            *startOffset = start;
+            *endOffset = end;
+            return text;
+        }
     };
+
+    // An offset held to a text of the given length.
+    static int held(int offset, qsizetype length)
+    {
+        return std::clamp(offset, 0, static_cast<int>(length));
+    }
 
     // lineStarts: where shown lines begin, for a text laid out over several
     // lines; empty for a single-line text, whose lines end only at line breaks.
