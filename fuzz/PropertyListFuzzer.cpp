@@ -19,6 +19,7 @@
 #include "framework/TextField.h"
 #include "framework/Timer.h"
 #include "framework/Window.h"
+#include "framework/detail/AccessibleRoles.h"
 #include "framework/detail/OpenWindows.h"
 #include "framework/detail/WindowWidget.h"
 
@@ -200,9 +201,12 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     fw::RuntimeRegisterEvents(kHostClass, {"Layout", "CreateControls"});
     // libFuzzer ends with exit(), so the toolkit goes in an exit handler. The
     // input devices it makes on first use are registered in a list that is
-    // itself destroyed at exit: made now, that list outlives the handler.
+    // itself destroyed at exit: made now, that list outlives the handler. So do
+    // the accessibility registries the first widget would fill, whose clean-up
+    // runs when the toolkit goes.
     QPointingDevice::primaryPointingDevice();
     QInputDevice::primaryKeyboard();
+    fw::detail::installAccessibleRoles();
     std::atexit([] {
         fw::RuntimePerformFinalizers();
         static_cast<void>(fw::RuntimeExit());
