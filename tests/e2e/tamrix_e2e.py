@@ -68,12 +68,21 @@ def is_info(s):
     return lambda window: s.name(window) == "Info"
 
 
+class SplashMissed(Failure):
+    """The splash's timer hid the splash before the window manager had put it on screen:
+    on a loaded machine its one second can pass before the map does. Such a run shows
+    nothing of the splash to judge, so it is run afresh."""
+
+
 def open_to_splash(s):
     """Returns the first window the program maps, checked to be the splash."""
     splash = s.wait_mapped("any window of the program appearing")
     _, _, width, height = s.geometry(splash)
     title = s.name(splash)
     print(f"first window: {width}x{height}, title {title!r}")
+    mapped = {e.window for e in s.log if e.kind == "map"}
+    if title == "Tamrix" and any(e.kind == "unmap" and e.window not in mapped for e in s.log):
+        raise SplashMissed("the splash was hidden by its timer before it reached the screen")
     expect(title != "Tamrix", "the first window to appear was the calculator, not the splash")
     expect((width, height) == SPLASH_SIZE,
            f"the first window to appear was {width}x{height}, not the 300x200 splash")
@@ -137,8 +146,7 @@ def measure_calculator(s, calculator):
 
 def wait_for_calculator_by_itself(s):
     """Starts the program and waits, giving no input, for the calculator to replace the splash."""
-    s.start_program()
-    splash = open_to_splash(s)
+    splash = first_splash(s)
     calculator = s.wait_mapped("the calculator appearing after the splash, with no input given",
                                is_calculator(s))
     s.wait_gone(splash, "the splash disappearing once the calculator is up")
@@ -180,7 +188,21 @@ def fresh_splashes(s):
             s.restart_program()
         else:
             s.start_program()
-        yield open_to_splash(s)
+        try:
+            splash = open_to_splash(s)
+        except SplashMissed as missed:
+            print(f"note: {missed}; a fresh run")
+            continue
+        yield splash
+
+
+def first_splash(s):
+    """Starts the program and returns its splash, from a fresh run where the timer hid the
+    splash before it reached the screen."""
+    for splash in fresh_splashes(s):
+        return splash
+    raise Failure(f"in {ATTEMPTS} runs the splash never reached the screen before its timer "
+                  "hid it")
 
 
 def splash_then_calculator(s, action_name, act):
@@ -240,8 +262,7 @@ def case_splash_quit(s, shots):
 
 def case_splash_timer(s, shots):
     """Left alone, the yellow splash gives way to the calculator; File > Quit ends with 0."""
-    s.start_program()
-    splash = open_to_splash(s)
+    splash = first_splash(s)
     check_splash_frame(s, splash)
     s.wait_pixels("the splash window never showed its yellow background", splash,
                   (4, 4, 1, 1), lambda p: p[0][0] == YELLOW)
