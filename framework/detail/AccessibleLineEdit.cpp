@@ -1,7 +1,6 @@
 #include "AccessibleLineEdit.h"
 
 #include "KeyFilteringEdits.h"
-#include "TextPieces.h"
 
 #include <QFontMetricsF>
 
@@ -9,23 +8,11 @@
 
 namespace fw::detail {
 
-AccessibleLineEdit::AccessibleLineEdit(KeyFilteringLineEdit *edit)
-    : QAccessibleWidget(edit, QAccessible::EditableText)
-{
-}
+AccessibleLineEdit::AccessibleLineEdit(KeyFilteringLineEdit *edit) : AccessibleText(edit) {}
 
 KeyFilteringLineEdit *AccessibleLineEdit::edit() const
 {
     return static_cast<KeyFilteringLineEdit *>(widget());
-}
-
-void *AccessibleLineEdit::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface *>(this);
-    if (type == QAccessible::EditableTextInterface)
-        return static_cast<QAccessibleEditableTextInterface *>(this);
-    return QAccessibleWidget::interface_cast(type);
 }
 
 QAccessible::State AccessibleLineEdit::state() const
@@ -38,7 +25,7 @@ QAccessible::State AccessibleLineEdit::state() const
     return state;
 }
 
-QString AccessibleLineEdit::shownText() const
+QString AccessibleLineEdit::readText() const
 {
     switch (edit()->echoMode()) {
     case QLineEdit::Normal:
@@ -52,7 +39,7 @@ QString AccessibleLineEdit::shownText() const
 
 QString AccessibleLineEdit::text(QAccessible::Text which) const
 {
-    QString text = which == QAccessible::Value ? shownText() : QString();
+    QString text = which == QAccessible::Value ? readText() : QString();
     if (text.isEmpty())
         text = QAccessibleWidget::text(which);
     if (text.isEmpty() && which == QAccessible::Description)
@@ -89,11 +76,6 @@ int AccessibleLineEdit::selectionCount() const
     return edit()->hasSelectedText() ? 1 : 0;
 }
 
-void AccessibleLineEdit::addSelection(int startOffset, int endOffset)
-{
-    setSelection(0, startOffset, endOffset);
-}
-
 void AccessibleLineEdit::removeSelection(int selectionIndex)
 {
     if (selectionIndex == 0)
@@ -119,39 +101,9 @@ void AccessibleLineEdit::setCursorPosition(int position)
     edit()->setCursorPosition(TextPieces::held(position, edit()->text().size()));
 }
 
-QString AccessibleLineEdit::text(int startOffset, int endOffset) const
-{
-    const QString shown = shownText();
-    const int start = TextPieces::held(startOffset, shown.size());
-    return shown.mid(start, std::max(0, TextPieces::held(endOffset, shown.size()) - start));
-}
-
-QString AccessibleLineEdit::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                             int *startOffset, int *endOffset) const
-{
-    return TextPieces(shownText(), boundaryType).before(offset).answer(startOffset, endOffset);
-}
-
-QString AccessibleLineEdit::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                            int *startOffset, int *endOffset) const
-{
-    return TextPieces(shownText(), boundaryType).after(offset).answer(startOffset, endOffset);
-}
-
-QString AccessibleLineEdit::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                         int *startOffset, int *endOffset) const
-{
-    return TextPieces(shownText(), boundaryType).at(offset).answer(startOffset, endOffset);
-}
-
-int AccessibleLineEdit::characterCount() const
-{
-    return static_cast<int>(shownText().size());
-}
-
 QRect AccessibleLineEdit::characterRect(int offset) const
 {
-    const QString shown = shownText();
+    const QString shown = readText();
     if (offset < 0 || offset > shown.size())
         return {};
     // Measured from where the cursor is drawn, so the edit's alignment and
@@ -170,32 +122,12 @@ int AccessibleLineEdit::offsetAtPoint(const QPoint &point) const
     const QPoint local = edit()->mapFromGlobal(point);
     if (!edit()->rect().contains(local))
         return -1;
-    return TextPieces::held(edit()->cursorPositionAt(local), shownText().size());
+    return TextPieces::held(edit()->cursorPositionAt(local), readText().size());
 }
 
 void AccessibleLineEdit::scrollToSubstring(int, int)
 {
     // One short line: the edit shows its text already.
-}
-
-QString AccessibleLineEdit::attributes(int offset, int *startOffset, int *endOffset) const
-{
-    // One run without attributes of its own, the whole text.
-    const qsizetype length = shownText().size();
-    const bool inside = offset >= 0 && offset <= length;
-    *startOffset = inside ? 0 : -1;
-    *endOffset = inside ? static_cast<int>(length) : -1;
-    return {};
-}
-
-void AccessibleLineEdit::deleteText(int startOffset, int endOffset)
-{
-    replaceText(startOffset, endOffset, QString());
-}
-
-void AccessibleLineEdit::insertText(int offset, const QString &text)
-{
-    replaceText(offset, offset, text);
 }
 
 void AccessibleLineEdit::replaceText(int startOffset, int endOffset, const QString &text)

@@ -1,7 +1,5 @@
 #include "AccessibleTextEdit.h"
 
-#include "TextPieces.h"
-
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -13,29 +11,16 @@
 
 namespace fw::detail {
 
-AccessibleTextEdit::AccessibleTextEdit(QTextEdit *edit)
-    : QAccessibleWidget(edit, QAccessible::EditableText)
-{
-}
+AccessibleTextEdit::AccessibleTextEdit(QTextEdit *edit) : AccessibleText(edit) {}
 
 QTextEdit *AccessibleTextEdit::edit() const
 {
     return static_cast<QTextEdit *>(widget());
 }
 
-QString AccessibleTextEdit::plainText() const
+QString AccessibleTextEdit::readText() const
 {
-    // One character per document position, paragraphs ended by a line feed.
     return edit()->toPlainText();
-}
-
-void *AccessibleTextEdit::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface *>(this);
-    if (type == QAccessible::EditableTextInterface)
-        return static_cast<QAccessibleEditableTextInterface *>(this);
-    return QAccessibleWidget::interface_cast(type);
 }
 
 QAccessible::State AccessibleTextEdit::state() const
@@ -51,7 +36,7 @@ QAccessible::State AccessibleTextEdit::state() const
 QString AccessibleTextEdit::text(QAccessible::Text which) const
 {
     if (which == QAccessible::Value)
-        return plainText();
+        return readText();
     return QAccessibleWidget::text(which);
 }
 
@@ -81,11 +66,6 @@ void AccessibleTextEdit::selection(int selectionIndex, int *startOffset, int *en
 int AccessibleTextEdit::selectionCount() const
 {
     return edit()->textCursor().hasSelection() ? 1 : 0;
-}
-
-void AccessibleTextEdit::addSelection(int startOffset, int endOffset)
-{
-    setSelection(0, startOffset, endOffset);
 }
 
 void AccessibleTextEdit::removeSelection(int selectionIndex)
@@ -120,13 +100,6 @@ void AccessibleTextEdit::setCursorPosition(int position)
     edit()->setTextCursor(cursor);
 }
 
-QString AccessibleTextEdit::text(int startOffset, int endOffset) const
-{
-    const QString text = plainText();
-    const int start = TextPieces::held(startOffset, text.size());
-    return text.mid(start, std::max(0, TextPieces::held(endOffset, text.size()) - start));
-}
-
 QList<int> AccessibleTextEdit::lineStarts() const
 {
     QList<int> starts;
@@ -142,30 +115,9 @@ QList<int> AccessibleTextEdit::lineStarts() const
     return starts;
 }
 
-QString AccessibleTextEdit::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                             int *startOffset, int *endOffset) const
+TextPieces AccessibleTextEdit::pieces(QAccessible::TextBoundaryType boundary) const
 {
-    const TextPieces pieces(plainText(), boundaryType, lineStarts());
-    return pieces.before(offset).answer(startOffset, endOffset);
-}
-
-QString AccessibleTextEdit::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                            int *startOffset, int *endOffset) const
-{
-    const TextPieces pieces(plainText(), boundaryType, lineStarts());
-    return pieces.after(offset).answer(startOffset, endOffset);
-}
-
-QString AccessibleTextEdit::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                         int *startOffset, int *endOffset) const
-{
-    const TextPieces pieces(plainText(), boundaryType, lineStarts());
-    return pieces.at(offset).answer(startOffset, endOffset);
-}
-
-int AccessibleTextEdit::characterCount() const
-{
-    return static_cast<int>(plainText().size());
+    return TextPieces(readText(), boundary, lineStarts());
 }
 
 QRect AccessibleTextEdit::characterRect(int offset) const
@@ -201,26 +153,6 @@ void AccessibleTextEdit::scrollToSubstring(int startIndex, int)
     // Scrolls the start to the top without moving the user's cursor.
     QScrollBar *bar = edit()->verticalScrollBar();
     bar->setValue(bar->value() + edit()->cursorRect(cursor).top());
-}
-
-QString AccessibleTextEdit::attributes(int offset, int *startOffset, int *endOffset) const
-{
-    // Plain text in one style: one run without attributes of its own.
-    const int length = characterCount();
-    const bool inside = offset >= 0 && offset <= length;
-    *startOffset = inside ? 0 : -1;
-    *endOffset = inside ? length : -1;
-    return {};
-}
-
-void AccessibleTextEdit::deleteText(int startOffset, int endOffset)
-{
-    replaceText(startOffset, endOffset, QString());
-}
-
-void AccessibleTextEdit::insertText(int offset, const QString &text)
-{
-    replaceText(offset, offset, text);
 }
 
 void AccessibleTextEdit::replaceText(int startOffset, int endOffset, const QString &text)

@@ -1,54 +1,42 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "AccessibleText.h"
 
 class QTextEdit;
 
 namespace fw::detail {
 
 // What a screen reader reads of the layer's text areas: like the line edits'
-// (AccessibleLineEdit), every text query is one look-up over the text with
-// offsets held to it, and lines are the lines as laid out on screen. A
-// read-only area refuses text written through it.
-class AccessibleTextEdit : public QAccessibleWidget,
-                           public QAccessibleTextInterface,
-                           public QAccessibleEditableTextInterface
+// (AccessibleLineEdit), from the shared look-up (AccessibleText), with lines
+// as laid out on screen. A read-only area refuses text written through it.
+class AccessibleTextEdit : public AccessibleText
 {
   public:
     explicit AccessibleTextEdit(QTextEdit *edit);
 
-    void *interface_cast(QAccessible::InterfaceType type) override;
+    using AccessibleText::text;
     QAccessible::State state() const override;
     QString text(QAccessible::Text which) const override;
     void setText(QAccessible::Text which, const QString &text) override;
 
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
     int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
     void removeSelection(int selectionIndex) override;
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
-    QString text(int startOffset, int endOffset) const override;
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                             int *startOffset, int *endOffset) const override;
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                            int *startOffset, int *endOffset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                         int *endOffset) const override;
-    int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint &point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int *startOffset, int *endOffset) const override;
-
-    void deleteText(int startOffset, int endOffset) override;
-    void insertText(int offset, const QString &text) override;
     void replaceText(int startOffset, int endOffset, const QString &text) override;
+
+  protected:
+    // One character per document position, paragraphs ended by a line feed.
+    QString readText() const override;
+    TextPieces pieces(QAccessible::TextBoundaryType boundary) const override;
 
   private:
     QTextEdit *edit() const;
-    QString plainText() const;
     // Where each line shown on screen begins, in document positions.
     QList<int> lineStarts() const;
     bool writable() const;

@@ -138,6 +138,17 @@ class Failure(AssertionError):
     """A check failed; the message says what a user would have seen."""
 
 
+SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer",
+                   "runtime error:")
+
+
+def expect_no_sanitizer_report(output):
+    """Fails when the program's standard error holds a sanitizer's report."""
+    marks = [m for m in SANITIZER_MARKS if m in output]
+    if marks:
+        raise Failure(f"a sanitizer reported a fault ({', '.join(marks)})")
+
+
 class Event:
     def __init__(self, kind, window):
         self.kind = kind  # "map", "unmap", "destroy" or "focus"

@@ -17,12 +17,10 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-from xsession import Failure, XSession  # noqa: E402
+from xsession import Failure, XSession, expect_no_sanitizer_report  # noqa: E402
 import tamrix_e2e as e2e  # noqa: E402
 
 WAIT_SECONDS = 30
-SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer",
-                   "runtime error:")
 
 
 def open_information_window(s):
@@ -66,9 +64,7 @@ def main():
                 raise Failure(f"the program ended with status {code}, not 1")
             if len(lines) != 1 or not lines[0].strip():
                 raise Failure(f"the program wrote {len(lines)} lines to standard error, not one")
-            marks = [m for m in SANITIZER_MARKS if m in output]
-            if marks:
-                raise Failure(f"a sanitizer reported a fault ({', '.join(marks)})")
+            expect_no_sanitizer_report(output)
     except Failure as failure:
         print(f"FAILED ({args.how}): {failure}", file=sys.stderr)
         return 1

@@ -44,7 +44,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 sys.path.insert(0, os.path.join(HERE, "..", "a11y"))
 
-from xsession import Failure, XSession  # noqa: E402
+from xsession import Failure, XSession, expect_no_sanitizer_report  # noqa: E402
 import tamrix_e2e as e2e  # noqa: E402
 import calculator_a11y_test as a11y  # noqa: E402
 
@@ -54,8 +54,6 @@ POPUP_SECONDS = 5
 # A pause between events, so that they come at a brisk user's pace rather than
 # all at once; it sets the storm's length, not what passes.
 PACE_SECONDS = 0.005
-SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer",
-                   "runtime error:")
 
 KEYS = (["Tab", "shift+Tab", "Left", "Right", "Up", "Down", "Home", "End", "Prior", "Next",
          "Return", "Escape", "BackSpace", "Delete", "period", "minus", "space",
@@ -508,9 +506,7 @@ def main():
                 if output.strip():
                     print(f"--- the program's standard error ---\n{output[-6000:]}",
                           file=sys.stderr)
-            marks = [m for m in SANITIZER_MARKS if m in output]
-            if marks:
-                raise Failure(f"a sanitizer reported a fault ({', '.join(marks)})")
+            expect_no_sanitizer_report(output)
     except (Failure, AssertionError) as failure:
         print(f"FAILED with seed {seed} (replay with --seed {seed}): {failure}", file=sys.stderr)
         return 1

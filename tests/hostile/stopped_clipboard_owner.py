@@ -29,7 +29,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 
-from xsession import Failure, XSession  # noqa: E402
+from xsession import Failure, XSession, expect_no_sanitizer_report  # noqa: E402
 import clipboard_owner  # noqa: E402
 import tamrix_e2e as e2e  # noqa: E402
 
@@ -42,8 +42,6 @@ MENU_BOUND = 2.0
 # few times over; a hang is anything much longer.
 PASTE_BOUND = 25.0
 MENUS = ("File", "Edit", "Window")
-SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer",
-                   "runtime error:")
 
 
 class Owner:
@@ -198,9 +196,7 @@ def main():
                 if output.strip():
                     print(f"--- the program's standard error ---\n{output[-6000:]}",
                           file=sys.stderr)
-            marks = [m for m in SANITIZER_MARKS if m in output]
-            if marks:
-                raise Failure(f"a sanitizer reported a fault ({', '.join(marks)})")
+            expect_no_sanitizer_report(output)
         slow = [(what, took) for what, took in measured if took > MENU_BOUND]
         if slow:
             raise Failure("menus took longer than {:g} s to drop down: {}".format(
